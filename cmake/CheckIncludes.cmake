@@ -1,0 +1,17 @@
+# Fails if a file under FOLDERS includes from one of the FORBIDDEN folders; touches STAMP otherwise.
+list(JOIN FORBIDDEN "|" forbidden_pattern)
+set(faults "")
+foreach(folder IN LISTS FOLDERS)
+    file(GLOB_RECURSE files ${folder}/*.h ${folder}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^#include \"(${forbidden_pattern})/")
+        foreach(include IN LISTS includes)
+            string(APPEND faults " ${file}: ${include}\n")
+        endforeach()
+    endforeach()
+endforeach()
+
+if(faults)
+    message(FATAL_ERROR "A layer may not include from the layers above it:\n${faults}")
+endif()
+file(TOUCH ${STAMP})
