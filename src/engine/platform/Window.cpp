@@ -1,0 +1,124 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+constexpr glm::ivec2 kSmallestSize{180, 320};
+
+/// With no display the library falls back on a driver that shows nothing, and the game would run unseen.
+bool IsInvisibleFallback()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+/// Probing for Wayland outside a desktop login prints an error of its own before ours.
+void SkipUnusableDrivers()
+{
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
+#endif
+}
+
+/// Shrinks a window that would not fit on the desktop, keeping its shape.
+glm::ivec2 FitOnDesktop(glm::ivec2 size)
+{
+    constexpr float kLargestShare = 0.92f; // leaves room for the title bar
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        return size;
+    }
+    const glm::vec2 room = glm::vec2(desktop.w, desktop.h) * kLargestShare / glm::vec2(size);
+    return glm::vec2(size) * std::min({1.0f, room.x, room.y});
+}
+
+} // namespace
+
+Window::Video::Video(bool isOffscreen)
+{
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SkipUnusableDrivers();
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("No display was found ({})", SDL_GetError()));
+    }
+    if (IsInvisibleFallback()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("No display was found");
+    }
+}
+
+Window::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowSettings& settings)
+    : _video(settings.isOffscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+{
+    if (!TryOpen(settings)) {
+        throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
+    }
+    if (!settings.isOffscreen) {
+        SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+bool Window::TryOpen(const WindowSettings& settings)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const glm::ivec2 size = settings.isOffscreen ? settings.size : FitOnDesktop(settings.size);
+    _window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window) {
+        _context.reset(SDL_GL_CreateContext(_window.get()));
+    }
+    return _context != nullptr;
+}
+
+glm::ivec2 Window::PixelSize() const
+{
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::PointSize() const
+{
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+bool Window::IsMinimized() const
+{
+    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Present()
+{
+    SDL_GL_SwapWindow(_window.get());
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+/// A fresh OpenGL ES context whose default framebuffer is in memory; current for as long as it lives.
+class OffscreenContext {
+public:
+    explicit OffscreenContext(glm::ivec2 size = {540, 960});
+
+private:
+    Window _window;
+};
+
+} // namespace engine
