@@ -11,6 +11,8 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# False alarms: the first fires inside libstdc++ 12's stable_sort, the second on every loop over vectors by value.
+add_compile_options(-Wno-deprecated-declarations -Wno-range-loop-construct)
 
 # Prices and damage depend on exact single-precision results.
 add_compile_options(-ffp-contract=off)
