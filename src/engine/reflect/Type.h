@@ -44,6 +44,9 @@ struct TypeDescription {
     std::vector<Field> fields;
     std::vector<Method> methods;
     std::function<void(Object&, Resolver&)> inject;
+    std::string_view shorthandField;
+    std::function<void(void* self, const Reader&)> readShorthand;
+    std::function<void(void* self)> afterLoad;
 };
 
 /// A C++ type at run time. There is one per type, so its address serves as a value and a map key.
@@ -80,6 +83,12 @@ public:
     const Field* FindField(std::string_view name) const;
     const Method* FindMethod(std::string_view name) const;
 
+    /// Whether content may write a bare value in place of an object of this type; the most derived way counts.
+    bool HasShorthand() const { return FindShorthandOwner() != nullptr; }
+    void ReadShorthand(const Reader& value, void* whole) const;
+    /// Calls every after-load method, those of bases first.
+    void RunAfterLoad(void* whole) const;
+
     /// Calls every `Construct` of the object's class, those of bases first.
     void Inject(Object& object, Resolver& resolver) const;
 
@@ -104,6 +113,7 @@ private:
     void AddBase(const Type& base, Step step);
     const TypeDescription& Description() const;
     void DescribeAncestors() const;
+    const Type* FindShorthandOwner() const;
 
     const Ancestor* FindAncestor(const Type& type) const
     {

@@ -46,6 +46,29 @@ public:
         return *this;
     }
 
+    /// Lets content write a bare number, text or list in place of the object: it fills this field.
+    TypeBuilder& Shorthand(std::string_view field)
+    {
+        _description.shorthandField = field;
+        return *this;
+    }
+
+    /// The same, but this method reads the bare value.
+    TypeBuilder& Shorthand(std::invocable<T&, const Reader&> auto read)
+    {
+        _description.readShorthand = [read](void* self, const Reader& value) {
+            std::invoke(read, *static_cast<T*>(self), value);
+        };
+        return *this;
+    }
+
+    /// Called once the object's fields are read, from content or a save. Its neighbours' may not be read yet.
+    TypeBuilder& AfterLoad(std::invocable<T&> auto method)
+    {
+        _description.afterLoad = [method](void* self) { std::invoke(method, *static_cast<T*>(self)); };
+        return *this;
+    }
+
     /// The method that receives the object's services. Naming its arguments ties them to named parameters.
     template <class Class, class Result, class... Args>
     TypeBuilder& Inject(Result (Class::*construct)(Args...), std::array<std::string_view, sizeof...(Args)> names = {})
@@ -63,7 +86,8 @@ public:
     TypeBuilder& Method(std::string_view name, Result (Class::*method)())
     {
         _description.methods.push_back({name, [method](const Reader*) -> engine::Method::Call {
-                                            return [method](Object& target) { (void)(Cast<Class>(&target)->*method)(); };
+                                            return
+                                                [method](Object& target) { (void)(Cast<Class>(&target)->*method)(); };
                                         }});
         return *this;
     }
@@ -94,7 +118,10 @@ private:
     using CodecFor = std::conditional_t<std::is_void_v<CustomCodec>, Codec<Value>, CustomCodec>;
 
     struct Invocation {
-        Invocation(auto* target, auto method, auto&&... args) { (void)(target->*method)(std::forward<decltype(args)>(args)...); }
+        Invocation(auto* target, auto method, auto&&... args)
+        {
+            (void)(target->*method)(std::forward<decltype(args)>(args)...);
+        }
     };
 
     template <class ValueCodec, class Value>

@@ -1,0 +1,159 @@
+#include "engine/serial/Json.h"
+
+#include "engine/core/Error.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct LineCounter {
+    int current = 1;
+    int ofLastToken = 1; // the parser looks one character past a number, which may be a line break
+};
+
+/// Feeds the parser and counts the lines it has passed.
+struct CountingIterator {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char& operator*() const { return *position; }
+    bool operator==(const CountingIterator&) const = default;
+
+    CountingIterator& operator++()
+    {
+        if (*position++ == '\n') {
+            ++lines->current;
+        } else {
+            lines->ofLastToken = lines->current;
+        }
+        return *this;
+    }
+
+    const char* position;
+    LineCounter* lines;
+};
+
+class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    TreeBuilder(std::string file, Json::Dialect dialect)
+        : _source(std::make_shared<JsonSource>(JsonSource{std::move(file), {}})), _dialect(dialect)
+    {}
+
+    Json Build(std::string_view text) &&
+    {
+        nlohmann::json::sax_parse(CountingIterator{text.data(), &_lines},
+                                  CountingIterator{text.data() + text.size(), &_lines}, this,
+                                  nlohmann::json::input_format_t::json, true, _dialect == Json::Dialect::HandWritten);
+        return std::move(_root);
+    }
+
+    bool null() override { return Add(Json::Kind::Null); }
+    bool boolean(bool value) override { return Add(Json::Kind::Bool, value ? "true" : "false"); }
+    bool number_integer(number_integer_t value) override { return Add(Json::Kind::Number, std::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(Json::Kind::Number, std::to_string(value)); }
+    bool number_float(number_float_t, const string_t& digits) override { return Add(Json::Kind::Number, digits); }
+    bool string(string_t& value) override { return Add(Json::Kind::Text, std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Kind::Object); }
+    bool start_array(std::size_t) override { return Open(Json::Kind::Array); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override
+    {
+        if (_dialect == Json::Dialect::HandWritten && _open.back()->Find(name)) {
+            Here().Fail(fmt::format("\"{}\" is written twice", name));
+        }
+        _key = std::move(name);
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override
+    {
+        const std::string_view message = error.what();
+        const std::size_t reason = message.find(": ");
+        Here().Fail(reason == std::string_view::npos ? message : message.substr(reason + 2));
+    }
+
+private:
+    Json Here() const
+    {
+        Json value;
+        value.line = _lines.ofLastToken;
+        value.source = _source;
+        return value;
+    }
+
+    Json& Append(Json::Kind kind)
+    {
+        Json& value = _open.empty() ? (_root = Here()) : _open.back()->items.emplace_back(Here());
+        value.kind = kind;
+        value.key = std::exchange(_key, {});
+        return value;
+    }
+
+    bool Add(Json::Kind kind, std::string text = {})
+    {
+        Append(kind).text = std::move(text);
+        return true;
+    }
+
+    bool Open(Json::Kind kind)
+    {
+        if (_open.size() == Json::kMaxDepth) {
+            Here().Fail("nested too deeply");
+        }
+        _open.push_back(&Append(kind));
+        return true;
+    }
+
+    bool Close()
+    {
+        _open.pop_back();
+        return true;
+    }
+
+    std::shared_ptr<const JsonSource> _source;
+    Json::Dialect _dialect;
+    LineCounter _lines;
+    Json _root;
+    std::vector<Json*> _open;
+    std::string _key;
+};
+
+} // namespace
+
+Json Json::Parse(std::string_view text, std::string file, Dialect dialect)
+{
+    return TreeBuilder(std::move(file), dialect).Build(text);
+}
+
+const Json* Json::Find(std::string_view name) const
+{
+    const auto found = std::ranges::find(items, name, &Json::key);
+    return found == items.end() ? nullptr : &*found;
+}
+
+Json* Json::Find(std::string_view name)
+{
+    return const_cast<Json*>(std::as_const(*this).Find(name));
+}
+
+void Json::Remove(std::string_view name)
+{
+    std::erase_if(items, [name](const Json& member) { return member.key == name; });
+}
+
+void Json::Fail(std::string_view message) const
+{
+    throw Error("{}:{}: {}", source ? source->file : "?", line, message);
+}
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/serial/Writer.h"
+
+#include "engine/core/Error.h"
+#include "engine/serial/Json.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+void AppendEscaped(std::string& text, char character)
+{
+    constexpr std::string_view kSpecial = "\"\\\b\f\n\r\t";
+    constexpr std::string_view kEscapes = "\"\\bfnrt";
+    if (const std::size_t index = kSpecial.find(character); index != std::string_view::npos) {
+        text += {'\\', kEscapes[index]};
+    } else if (static_cast<unsigned char>(character) < ' ') {
+        text += fmt::format("\\u{:04x}", static_cast<int>(character));
+    } else {
+        text += character;
+    }
+}
+
+} // namespace
+
+void Writer::Null()
+{
+    BeginValue();
+    _text += "null";
+}
+
+void Writer::Bool(bool value)
+{
+    BeginValue();
+    _text += value ? "true" : "false";
+}
+
+void Writer::Integer(std::int64_t value)
+{
+    BeginValue();
+    _text += std::to_string(value);
+}
+
+template <class T>
+void Writer::Real(T value)
+{
+    if (!std::isfinite(value)) {
+        Text(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
+        return;
+    }
+    BeginValue();
+    const std::string digits = fmt::to_string(value);
+    _text += digits.find_first_of(".e") == std::string::npos ? digits + ".0" : digits;
+}
+
+void Writer::Float(float value)
+{
+    Real(value);
+}
+
+void Writer::Double(double value)
+{
+    Real(value);
+}
+
+void Writer::Text(std::string_view value)
+{
+    BeginValue();
+    _text += '"';
+    for (const char character : value) {
+        AppendEscaped(_text, character);
+    }
+    _text += '"';
+}
+
+void Writer::BeginObject()
+{
+    Open('{');
+}
+
+void Writer::BeginObject(std::string_view typeName, bool differsFromDeclared)
+{
+    const bool isNamed =
+        _profile == SaveProfile::Typed || (_profile == SaveProfile::Auto && differsFromDeclared && _depth > 0);
+    Open('{');
+    if (isNamed) {
+        Key("$type");
+        Text(typeName);
+    }
+}
+
+void Writer::Key(std::string_view name)
+{
+    Text(name);
+    _text += ':';
+}
+
+void Writer::EndObject()
+{
+    Close('}');
+}
+
+void Writer::BeginList(SavedNameSource listName)
+{
+    if (_profile == SaveProfile::Typed) {
+        BeginObject(listName());
+        Key("$values");
+    }
+    Open('[');
+}
+
+void Writer::EndList()
+{
+    Close(']');
+    if (_profile == SaveProfile::Typed) {
+        EndObject();
+    }
+}
+
+void Writer::BeginValue()
+{
+    if (!_text.empty() && _text.back() != '{' && _text.back() != '[' && _text.back() != ':') {
+        _text += ',';
+    }
+}
+
+void Writer::Open(char bracket)
+{
+    if (_depth++ == Json::kMaxDepth) {
+        throw Error("Cannot save objects that are nested too deeply or contain themselves");
+    }
+    BeginValue();
+    _text += bracket;
+}
+
+void Writer::Close(char bracket)
+{
+    --_depth;
+    _text += bracket;
+}
+
+} // namespace engine
