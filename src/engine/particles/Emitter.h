@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/Random.h"
+
+namespace engine {
+
+class Reader;
+template <class T>
+class TypeBuilder;
+
+/// A value drawn anew for each particle. Content writes a number, or `[min, max]`.
+struct Spread {
+    float Draw(RandomStream& random) const { return random.Range(min, max); }
+
+    float min = 0;
+    float max = 0;
+};
+
+template <class T>
+struct Codec;
+
+template <>
+struct Codec<Spread> {
+    static void Read(const Reader& reader, Spread& spread);
+};
+
+/// Where particles are born and which way they leave, in their system's own space.
+struct Emitter {
+    enum class Shape {
+        Sphere, ///< outwards, every way
+        Circle, ///< outwards, at right angles to the axis
+        Cone,   ///< from a disc, within `angle` of the axis
+        Box,    ///< from anywhere in `size`, along the axis
+    };
+
+    struct Launch {
+        Vector3 position;
+        Vector3 direction;
+    };
+
+    static void Describe(TypeBuilder<Emitter>& type);
+
+    Launch Draw(RandomStream& random) const;
+
+    Shape shape = Shape::Sphere;
+    Spread radius; // distance from the centre
+    Vector3 axis = kUp;
+    float angle = 25; // degrees
+    Vector3 size = kOne;
+};
+
+} // namespace engine

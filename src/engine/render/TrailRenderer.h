@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/EffectRenderer.h"
+
+namespace engine {
+
+/// A fading ribbon along the way its transform has just come. Disabling it wipes the trail.
+class TrailRenderer : public EffectRenderer {
+public:
+    static void Describe(TypeBuilder<TrailRenderer>& type);
+
+    /// How long a point of the trail lasts, in seconds of game time.
+    float GetTime() const { return _time; }
+    void SetTime(float seconds) { _time = seconds; }
+    float StartWidth() const { return _startWidth; }
+    void SetStartWidth(float width) { _startWidth = width; }
+    bool IsEmitting() const { return _emitting; }
+    void SetEmitting(bool emitting) { _emitting = emitting; }
+
+    int PositionCount() const { return static_cast<int>(_points.size()); }
+    void Clear() { _points.clear(); }
+
+    Bounds GetBounds() const override;
+
+private:
+    struct Point {
+        Vector3 position;
+        float age = 0;
+        bool endsStroke = false; // emitting was switched off here
+    };
+
+    void OnDisable() override;
+    void LateUpdate() override;
+    void Paint(QuadPainter& painter, Quaternion view) const override;
+
+    void Age(float deltaTime);
+    void Extend(Vector3 position);
+
+    float _time = 0.3f;
+    float _startWidth = 0.3f;
+    float _endWidth = 0;
+    Color _endColor = Color::White().WithAlpha(0); // multiplies the colour at the tail
+    float _minDistance = 0.1f;
+    bool _emitting = true;
+    std::vector<Point> _points; // oldest first
+};
+
+} // namespace engine
