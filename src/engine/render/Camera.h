@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/LayerMask.h"
-#include "engine/math/Matrix.h"
-#include "engine/math/Ray.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Frustum.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +12,7 @@ namespace engine {
 class RenderTexture;
 
 /// What a camera wipes before it draws: everything, or only the depth, to draw over the cameras before it.
-enum class ClearMode { Color, Depth, Nothing };
+enum class ClearMode { Color, Depth };
 
 /// Looks along its transform's forward axis and draws what it sees to the screen or into a texture.
 class Camera : public Component {
@@ -76,7 +75,7 @@ private:
     float _nearClip = 0.3f;
     float _farClip = 200;
     float _depth = 0;
-    LayerMask _cullingMask = LayerMask::Everything();
+    LayerMask _cullingMask = LayerMask::All();
     ClearMode _clearMode = ClearMode::Color;
     Color _backgroundColor{0, 0, 0, 1};
     std::shared_ptr<RenderTexture> _targetTexture;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Matrix.h"
-#include "engine/math/Rect.h"
+#include "engine/math/Geometry.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Vertex.h"
 
 #include <array>

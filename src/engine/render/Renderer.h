@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Bounds.h"
+#include "engine/math/Geometry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Rect.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
