@@ -14,6 +14,8 @@ class Reader;
 class Resolver;
 class Type;
 class Writer;
+template <class T>
+class TypeBuilder;
 
 /// A data member that content sets, saves hold, or both.
 struct Field {

@@ -1,0 +1,143 @@
+#include "engine/async/Flow.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Type.h"
+
+namespace engine {
+namespace {
+
+/// Every flow that still has its coroutine.
+std::vector<Flow*>& LiveFlows()
+{
+    static std::vector<Flow*> flows;
+    return flows;
+}
+
+bool CancelWhere(bool (*test)(const Flow&))
+{
+    std::vector<std::shared_ptr<Flow>> doomed;
+    for (Flow* flow : LiveFlows()) {
+        if (test(*flow))
+            doomed.push_back(flow->shared_from_this());
+    }
+    for (const auto& flow : doomed)
+        flow->Cancel();
+    return !doomed.empty();
+}
+
+} // namespace
+
+Flow::~Flow()
+{
+    if (_error && !_isErrorHandled)
+        Log::Exception(_error, _ownerClass ? Type::Of(*_ownerClass).Name() : "");
+}
+
+void Flow::CancelOrphans()
+{
+    while (CancelWhere([](const Flow& flow) { return flow.IsOrphan() && !flow._isRunning; })) {
+    }
+}
+
+void Flow::CancelAll()
+{
+    // All are stopped first, so that none of them resumes to see another's cancellation.
+    for (Flow* flow : LiveFlows())
+        flow->_isStopped = true;
+    CancelOrphans();
+}
+
+void Flow::Attach(std::coroutine_handle<> coroutine, const Object* owner)
+{
+    _coroutine = coroutine;
+    _isRunning = true;
+    if (owner) {
+        _owner = owner->InstanceId();
+        _ownerClass = &typeid(*owner);
+    }
+    _listIndex = LiveFlows().size();
+    LiveFlows().push_back(this);
+}
+
+std::shared_ptr<Flow> Flow::Suspend()
+{
+    _isRunning = false;
+    return shared_from_this();
+}
+
+void Flow::Resume()
+{
+    if (!IsPending())
+        return;
+    if (IsOrphan()) {
+        Cancel();
+        return;
+    }
+    _isRunning = true;
+    _awaited.reset();
+    _coroutine.resume();
+}
+
+void Flow::Cancel()
+{
+    if (_isRunning)
+        _isStopped = true; // it ends at its next wait
+    else
+        Finish(Status::Cancelled);
+}
+
+void Flow::Stop()
+{
+    const std::shared_ptr<Flow> nested = _awaited.lock();
+    const bool stopsNested = nested && nested->_coroutine && (nested->_owner == _owner || !nested->_owner.IsSet());
+    Cancel();
+    if (stopsNested)
+        nested->Stop();
+}
+
+void Flow::Await(const std::shared_ptr<Flow>& other, bool suppressCancellation)
+{
+    std::shared_ptr<Flow> self = Suspend();
+    if (other->IsPending()) {
+        _awaited = other;
+        other->_waiters.push_back({std::move(self), suppressCancellation});
+    } else {
+        Cancel();
+    }
+}
+
+void Flow::RethrowError()
+{
+    _isErrorHandled = true;
+    if (_error)
+        std::rethrow_exception(_error);
+}
+
+void Flow::Finish(Status status)
+{
+    if (!IsPending())
+        return;
+    const std::shared_ptr<Flow> self = shared_from_this();
+    _status = status;
+    _isRunning = false;
+    if (_coroutine) {
+        Unlist();
+        std::exchange(_coroutine, nullptr).destroy();
+    }
+    for (const Waiter& waiter : std::exchange(_waiters, {})) {
+        if (status == Status::Cancelled && !waiter.suppressesCancellation)
+            waiter.flow->Cancel();
+        else
+            waiter.flow->Resume();
+    }
+}
+
+void Flow::Unlist()
+{
+    std::vector<Flow*>& flows = LiveFlows();
+    flows[_listIndex] = flows.back();
+    flows[_listIndex]->_listIndex = _listIndex;
+    flows.pop_back();
+}
+
+} // namespace engine

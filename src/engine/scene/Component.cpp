@@ -1,0 +1,158 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Application.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+
+namespace {
+
+/// The error of a flow that is still held would otherwise be logged only when the last holder lets go.
+Async<> LogErrorOf(Async<> flow)
+{
+    co_await flow;
+}
+
+} // namespace
+
+REGISTER_TYPES(Component);
+
+void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive, std::vector<void*>* all)
+{
+    for (const auto& component : object._components) {
+        void* match = component->GetType().IsA(type) ? CastTo(component.get(), type) : nullptr;
+        if (match && !all)
+            return match;
+        if (match)
+            all->push_back(match);
+    }
+    if (reach == Reach::Ancestors && object._parent)
+        return Search(*object._parent, type, reach, inactive, all);
+    if (reach != Reach::Descendants)
+        return nullptr;
+    for (const auto& child : object._children) {
+        if (inactive == Inactive::Skip && !child->_activeSelf)
+            continue;
+        if (void* match = Search(*child, type, reach, inactive, all))
+            return match;
+    }
+    return nullptr;
+}
+
+void* ComponentLookup::FindFirst(const Type& type, Reach reach, Inactive inactive) const
+{
+    return Search(*_gameObject, type, reach, inactive, nullptr);
+}
+
+void Component::Describe(TypeBuilder<Component>& type)
+{
+    type.Field("enabled", &Component::_enabled).Method("SetEnabled", &Component::SetEnabled);
+}
+
+Ref<GameObject> Component::GetGameObject() const
+{
+    return _gameObject;
+}
+
+Ref<Transform> Component::GetTransform() const
+{
+    return _gameObject->GetTransform();
+}
+
+const std::string& Component::ObjectName() const
+{
+    return _gameObject->Name();
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    _enabled = enabled;
+    Refresh();
+}
+
+CancellationToken Component::EnabledToken() const
+{
+    // The wake step runs just before the enable step and belongs to the same life.
+    if (!_isLive && !ShouldBeLive()) {
+        CancellationSource over;
+        over.Cancel();
+        return over.Token();
+    }
+    if (!_life)
+        _life.emplace();
+    return _life->Token();
+}
+
+Routine Component::StartRoutine(Async<> flow)
+{
+    std::erase_if(_routines, [](const Async<>& routine) { return routine.IsDone(); });
+
+    _routines.push_back(flow);
+    LogErrorOf(flow).Forget();
+    if (!_gameObject->IsActiveInHierarchy())
+        StopAllRoutines();
+    return Routine(flow);
+}
+
+void Component::StopAllRoutines()
+{
+    for (const Async<>& routine : std::exchange(_routines, {}))
+        routine.Stop();
+}
+
+void Component::FixedUpdate()
+{
+    GetSystem<Scenes>()._updateLists[kFixedUpdate].Exclude(*this);
+}
+
+void Component::Update()
+{
+    GetSystem<Scenes>()._updateLists[kUpdate].Exclude(*this);
+}
+
+void Component::LateUpdate()
+{
+    GetSystem<Scenes>()._updateLists[kLateUpdate].Exclude(*this);
+}
+
+bool Component::ShouldBeLive() const
+{
+    return _enabled && !_isDying && _gameObject->IsActiveInHierarchy();
+}
+
+void Component::Refresh()
+{
+    if (!_isAwake && !_isDying && _gameObject->IsActiveInHierarchy()) {
+        _isAwake = true;
+        Run(&Component::Awake);
+    }
+    if (!_routines.empty() && (_isDying || !_gameObject->IsActiveInHierarchy()))
+        StopAllRoutines();
+
+    // Any step may change the object's state again and come back here; the flags are set first for that reason.
+    const bool wasLive = std::exchange(_isLive, ShouldBeLive());
+    if (_isLive && !wasLive) {
+        GetSystem<Scenes>().Enlist(*this);
+        Run(&Component::OnEnable);
+    } else if (!_isLive) {
+        if (wasLive)
+            GetSystem<Scenes>().Delist(*this);
+        if (std::optional<CancellationSource> life = std::exchange(_life, std::nullopt))
+            RunGuarded([&] { life->Cancel(); });
+        if (wasLive)
+            Run(&Component::OnDisable);
+    }
+}
+
+void Component::Run(void (Component::*step)())
+{
+    try {
+        (this->*step)();
+    } catch (...) {
+        Log::Exception(std::current_exception(), fmt::format("{} on {}", GetType().Name(), _gameObject->Path()));
+    }
+}
+
+} // namespace engine

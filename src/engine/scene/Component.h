@@ -1,0 +1,164 @@
+#pragma once
+
+#include "engine/async/Wait.h"
+#include "engine/reflect/Type.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+/// A handle to a running routine; unlike a flow it may be ignored.
+class Routine {
+public:
+    Routine() = default;
+    explicit Routine(Async<> flow) : _flow(std::move(flow)) {}
+
+    bool IsRunning() const { return !_flow.IsDone(); }
+    void Stop() const { _flow.Stop(); }
+    Async<> operator co_await() const { return _flow; }
+
+private:
+    Async<> _flow;
+};
+
+/// Whether a search through the hierarchy also looks at inactive objects.
+enum class Inactive { Skip, Include };
+
+/// Finds components by class, base class or interface. Both objects and their components offer it.
+class ComponentLookup {
+public:
+    template <class T>
+    Ref<T> GetComponent() const
+    {
+        return static_cast<T*>(FindFirst(TypeOf<T>(), Reach::Self, Inactive::Include));
+    }
+
+    /// On this object or the nearest ancestor that has one.
+    template <class T>
+    Ref<T> GetComponentInParent() const
+    {
+        return static_cast<T*>(FindFirst(TypeOf<T>(), Reach::Ancestors, Inactive::Include));
+    }
+
+    /// On this object or a descendant, depth first.
+    template <class T>
+    Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const
+    {
+        return static_cast<T*>(FindFirst(TypeOf<T>(), Reach::Descendants, inactive));
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const
+    {
+        return FindAll<T>(Reach::Self, Inactive::Include);
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInParent() const
+    {
+        return FindAll<T>(Reach::Ancestors, Inactive::Include);
+    }
+
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
+    {
+        return FindAll<T>(Reach::Descendants, inactive);
+    }
+
+protected:
+    GameObject* _gameObject = nullptr;
+
+private:
+    enum class Reach { Self, Ancestors, Descendants };
+
+    /// Stops at the first match unless it is given a list to fill.
+    static void* Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive, std::vector<void*>* all);
+    void* FindFirst(const Type& type, Reach reach, Inactive inactive) const;
+
+    template <class T>
+    std::vector<Ref<T>> FindAll(Reach reach, Inactive inactive) const
+    {
+        std::vector<void*> found;
+        Search(*_gameObject, TypeOf<T>(), reach, inactive, &found);
+        std::vector<Ref<T>> components;
+        components.reserve(found.size());
+        for (void* component : found)
+            components.emplace_back(static_cast<T*>(component));
+        return components;
+    }
+};
+
+/// A piece of behaviour on a scene object. An error in a life step is logged and ends only that step.
+class Component : public virtual Object, public ComponentLookup {
+public:
+    static void Describe(TypeBuilder<Component>& type);
+
+    Component() = default;
+    Component(const Component&) = delete;
+
+    Ref<GameObject> GetGameObject() const;
+    Ref<Transform> GetTransform() const;
+    const std::string& ObjectName() const;
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+
+    /// True from the start of the enable step to the start of the disable step.
+    bool IsActiveAndEnabled() const { return _isLive; }
+
+    /// Cancelled just before the disable step, so that a flow given it ends with this life of a pooled object.
+    CancellationToken EnabledToken() const;
+
+    /// Ties a flow to the object's activity: it stops when the object is deactivated. `Stop` ends it earlier.
+    Routine StartRoutine(Async<> flow);
+    void StopAllRoutines();
+
+protected:
+    /// Once, when the object first becomes active, even if the component is disabled.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// Only for a component that has woken.
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scenes;
+    friend class UpdateList;
+    friend struct Teardown;
+
+    enum UpdateKind { kFixedUpdate, kUpdate, kLateUpdate, kUpdateKindCount };
+
+    static constexpr int kUnlisted = -1;
+    static constexpr int kNeverListed = -2;
+
+    // These defaults take the component off the list, so that it costs nothing from its second frame on.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+
+    /// Runs whichever of the wake, enable and disable steps are due.
+    void Refresh();
+    bool ShouldBeLive() const;
+    void Run(void (Component::*step)());
+
+    bool _enabled = true;
+    bool _isAwake = false;
+    bool _isLive = false;
+    bool _isStarted = false;
+    bool _isDying = false;
+    std::array<int, kUpdateKindCount> _listIndices{kUnlisted, kUnlisted, kUnlisted};
+    mutable std::optional<CancellationSource> _life;
+    std::vector<Async<>> _routines;
+};
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// The components that receive one kind of per-frame step, in the order they were enabled.
+class UpdateList {
+public:
+    UpdateList(int kind, void (Component::*step)()) : _kind(kind), _step(step) {}
+
+    void Add(Component& component);
+    void Remove(Component& component);
+    /// Removes a component for good.
+    void Exclude(Component& component);
+
+    /// Components added meanwhile wait for the next run.
+    void Run();
+
+private:
+    int _kind;
+    void (Component::*_step)();
+    std::vector<Component*> _components; // a removal leaves a null until the next run
+};
+
+} // namespace engine
