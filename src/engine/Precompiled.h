@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core.h"
+
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

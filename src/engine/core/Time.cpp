@@ -44,7 +44,7 @@ void Time::SetScale(float scale)
 DateTime Time::Now()
 {
     const auto& wallClock = Application::Current().Settings().wallClock;
-    return wallClock ? wallClock() : DateTime::SystemNow();
+    return wallClock ? wallClock() : DateTime::Local(std::chrono::system_clock::now());
 }
 
 } // namespace engine
