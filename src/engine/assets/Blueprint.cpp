@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Merge.h"
+#include "engine/serial/Reader.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -18,7 +19,7 @@ public:
 
     Lineage Follow(const Json& extends) const
     {
-        Lineage base(*_files, _files->AddressIn(extends));
+        Lineage base(*_files, _files->AddressIn(Reader(extends, ReadContext{})));
         base._heir = this;
         if (!base._document) {
             extends.Fail(fmt::format("\"{}\" is not something that can be extended", extends.text));

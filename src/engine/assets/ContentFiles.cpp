@@ -1,6 +1,7 @@
 #include "engine/assets/ContentFiles.h"
 
 #include "engine/core/Error.h"
+#include "engine/serial/Reader.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -148,15 +149,14 @@ std::vector<std::string> ContentFiles::Addresses(std::string_view prefix)
     return addresses;
 }
 
-std::string ContentFiles::AddressIn(const Json& text)
+std::string ContentFiles::AddressIn(const Reader& text)
 {
-    if (!text.Is(Json::Kind::Text)) {
-        text.Fail("expected the address of an asset");
-    }
-    std::string address = text.text.starts_with('#') ? text.source->family + text.text : text.text;
-    if (!Contains(address)) {
-        text.Fail(fmt::format("unknown asset \"{}\"", text.text));
-    }
+    if (!text.IsText())
+        text.FailExpecting("the address of an asset");
+    const std::string& written = text.AsText();
+    std::string address = written.starts_with('#') ? text.Value().source->family + written : written;
+    if (!Contains(address))
+        text.Fail(fmt::format("unknown asset \"{}\"", written));
     return address;
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Reader;
+
 /// The files under the content roots, by address. A file is parsed when it is first asked for, and only once.
 class ContentFiles {
 public:
@@ -24,7 +26,7 @@ public:
     /// The sorted addresses that start with `prefix`, without the bases whose names start with an underscore.
     std::vector<std::string> Addresses(std::string_view prefix = {});
     /// The full address that a text value names, which must exist.
-    std::string AddressIn(const Json& text);
+    std::string AddressIn(const Reader& text);
 
     /// The JSON written for an address, or null when its file is of another kind.
     const Json* Document(std::string_view address);

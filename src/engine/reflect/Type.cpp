@@ -102,7 +102,8 @@ void* Field::AddressIn(Object& object) const
 Type::Type(const std::type_info& info, int index) : _index(index), _name(ShortName(info)), _fullName(_name)
 {
     for (const BaseEntry& base : DirectBases(info))
-        AddBase(Of(*base.type), {base.offsetAndFlags >> BaseEntry::kOffsetShift, (base.offsetAndFlags & BaseEntry::kVirtualFlag) != 0});
+        AddBase(Of(*base.type),
+                {base.offsetAndFlags >> BaseEntry::kOffsetShift, (base.offsetAndFlags & BaseEntry::kVirtualFlag) != 0});
     _ancestors.push_back({this, {}});
     _ancestorFilter |= FilterBit();
 }
@@ -228,6 +229,37 @@ const Method* Type::FindMethod(std::string_view name) const
         }
     }
     return nullptr;
+}
+
+const Type* Type::FindShorthandOwner() const
+{
+    for (const Ancestor& ancestor : _ancestors | std::views::reverse) {
+        const TypeDescription& description = ancestor.type->Description();
+        if (description.readShorthand || !description.shorthandField.empty())
+            return ancestor.type;
+    }
+    return nullptr;
+}
+
+void Type::ReadShorthand(const Reader& value, void* whole) const
+{
+    const Type& owner = *FindShorthandOwner();
+    const TypeDescription& description = owner.Description();
+    if (description.readShorthand)
+        description.readShorthand(Upcast(whole, owner), value);
+    else if (const Field* field = FindField(description.shorthandField))
+        field->read(value, field->AddressIn(*this, whole));
+    else
+        throw Error("{} has no field \"{}\" for its shorthand", _name, description.shorthandField);
+}
+
+void Type::RunAfterLoad(void* whole) const
+{
+    Fields(); // describes the bases that nothing registers
+    for (const Ancestor& ancestor : _ancestors) {
+        if (const auto& afterLoad = ancestor.type->Description().afterLoad)
+            afterLoad(Upcast(whole, *ancestor.type));
+    }
 }
 
 void Type::Inject(Object& object, Resolver& resolver) const

@@ -23,6 +23,9 @@ std::string_view WithoutOrdinal(std::string_view key);
 /// The registered class that a text names, which must be a `declared`.
 const Type& ReadClassName(const Reader& name, const Type& declared);
 
+/// A new plain object or asset; the error for a class that cannot be one points to `place`.
+std::shared_ptr<Object> CreateShared(const Type& type, const Reader& place);
+
 /// Fills an object's fields from the members of a value, passing over the one called `skipped`.
 void ReadFields(const Reader& reader, Object& object, std::string_view skipped = {});
 /// The same for a struct, or an object held by value, of exactly the given type.
