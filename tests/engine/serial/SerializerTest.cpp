@@ -1,0 +1,153 @@
+#include "engine/serial/Serializer.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+#include "engine/math/LayerMask.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+enum class Mood { Unknown = -1, Calm, Angry = 7 };
+
+struct ITrait : virtual Object {};
+
+struct Weight : ITrait {
+    static void Describe(TypeBuilder<Weight>& type)
+    {
+        type.Saved("_value", &Weight::value).Field("_note", &Weight::note).Shorthand("_value");
+    }
+
+    float value = 1.0f;
+    std::string note;
+};
+
+struct DeadWeight : Weight {
+    static void Describe(TypeBuilder<DeadWeight>& type) { type.SavedOnly("_mood", &DeadWeight::mood); }
+
+    Mood mood = Mood::Angry;
+};
+
+struct Satchel : virtual Object {
+    using Traits = std::vector<std::shared_ptr<ITrait>>;
+
+    static void Describe(TypeBuilder<Satchel>& type)
+    {
+        type.Saved<DictionaryConverter<std::string, Traits>>("_traits", &Satchel::traits)
+            .Saved("_weight", &Satchel::weight)
+            .Saved("_inner", &Satchel::inner);
+    }
+
+    OrderedMap<std::string, Traits> traits;
+    std::shared_ptr<Weight> weight;
+    std::shared_ptr<Satchel> inner;
+};
+
+struct TraitHolder : Component, ITrait {};
+
+REGISTER_SAVED_TYPES("Samples", Weight, DeadWeight, Satchel, TraitHolder);
+
+using SerializerTest = EngineTest;
+
+template <class T>
+void ExpectSavedAs(const T& value, SaveProfile profile, std::string_view text)
+{
+    EXPECT_EQ(Serialize(value, profile), text);
+    EXPECT_EQ(Serialize(Deserialize<T>(text, profile), profile), text);
+}
+
+TEST_F(SerializerTest, ProfilesNameTypesWhereTheyShould)
+{
+    const auto satchel = Make<Satchel>();
+    satchel->traits["a"] = {Make<DeadWeight>()};
+    satchel->weight = Make<Weight>();
+
+    ExpectSavedAs(satchel, SaveProfile::Typed,
+                  R"({"$type":"Samples.Satchel, Mergehold","_traits":{"$type":"List`1[[Pair`2[[Text, Engine],)"
+                  R"([List`1[[ITrait, Mergehold]], Engine]], Engine]], Engine","$values":[{"Key":"a","Value":)"
+                  R"({"$type":"List`1[[ITrait, Mergehold]], Engine","$values":[{"$type":)"
+                  R"("Samples.DeadWeight, Mergehold","_mood":7,"_value":1.0}]}}]},)"
+                  R"("_weight":{"$type":"Samples.Weight, Mergehold","_value":1.0},"_inner":null})");
+    ExpectSavedAs(satchel, SaveProfile::Auto,
+                  R"({"_traits":[{"Key":"a","Value":[{"$type":"Samples.DeadWeight, Mergehold","_mood":7,)"
+                  R"("_value":1.0}]}],"_weight":{"_value":1.0},"_inner":null})");
+
+    const std::map<int, std::vector<int>> waves{{-3, {1, 2}}, {10, {}}};
+    ExpectSavedAs(waves, SaveProfile::Plain, R"({"-3":[1,2],"10":[]})");
+    const std::string typed = Serialize(waves, SaveProfile::Typed);
+    EXPECT_TRUE(typed.starts_with(R"({"$type":"Map`2[[Integer, Engine],)"));
+    EXPECT_EQ((Deserialize<std::map<int, std::vector<int>>>(typed, SaveProfile::Plain)), waves);
+}
+
+TEST_F(SerializerTest, ValuesComeBackExactly)
+{
+    constexpr SaveProfile kPlain = SaveProfile::Plain;
+    ExpectSavedAs(std::vector{0.1f, -2.0f, 7.038531e-26f, -INFINITY}, kPlain, R"([0.1,-2.0,7.038531e-26,"-Infinity"])");
+    ExpectSavedAs(std::string("\"é\\\n\x01"), kPlain, R"("\"é\\\n\u0001")");
+    ExpectSavedAs(INT64_MAX, kPlain, "9223372036854775807");
+    ExpectSavedAs(Color{1, 0.5f, 0, 0}, kPlain, R"({"r":1.0,"g":0.5,"b":0.0,"a":0.0})");
+    ExpectSavedAs(TimeSpan::FromDays(1), kPlain, R"("1.00:00:00")");
+    ExpectSavedAs(DateTime(2030, 1, 31, 12, 0, 0, DateTimeKind::Utc), kPlain, R"("2030-01-31T12:00:00Z")");
+}
+
+TEST_F(SerializerTest, OlderAndNewerSavesStillRead)
+{
+    const auto weight = Deserialize<std::shared_ptr<Weight>>(R"({"_gone":[1],"_note":"x"})", SaveProfile::Typed);
+    EXPECT_EQ(weight->value, 1.0f);
+    EXPECT_EQ(weight->note, "");
+    EXPECT_EQ(Deserialize<std::shared_ptr<Weight>>("", SaveProfile::Typed), nullptr);
+}
+
+TEST_F(SerializerTest, DamagedOrHostileSavesAreErrors)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"_weight":{"_value":1)", "end of input"},
+        {R"({"_weight":{"$type":"Samples.Missing, Mergehold"}})", "unknown class"},
+        {R"({"_weight":{"$type":"Samples.Satchel, Mergehold"}})", "Satchel does not fit"},
+        {R"({"_traits":[{"Key":"a","Value":[{"$type":"Samples.TraitHolder, Mergehold"}]}]})", "is a component"},
+        {R"({"_traits":[{"Key":"a","Value":[{}]}]})", "ITrait is abstract"},
+        {R"({"_traits":{"$type":"List`1[[Text, Engine]], Engine","$values":[]}})", "expected List"},
+        {R"({"_traits":[{"Key":"a"},{"Value":[],"Key":"a"}]})", "same key twice"},
+        {R"({"_traits":[{"Value":[]}]})", "\"Key\""},
+        {R"({"_weight":{"_value":"1"}})", "expected a number"},
+        {R"({"_weight":{"$type":"Samples.DeadWeight, Mergehold","_mood":4000000000}})", "a number from"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { Deserialize<std::shared_ptr<Satchel>>(text, SaveProfile::Typed); },
+                    ThrowsMessage<Error>(HasSubstr(message)));
+    }
+
+    const auto ring = Make<Satchel>();
+    ring->inner = ring;
+    EXPECT_THROW(Serialize(ring, SaveProfile::Typed), Error);
+    ring->inner = nullptr;
+}
+
+TEST_F(SerializerTest, ContentHasItsOwnNotation)
+{
+    GetSystem<Assets>().Files().Add("palette.json", R"({"ink": "#0000ff"})");
+    GetSystem<Assets>().Files().Add("layers.json", R"({"Enemy": 3})");
+
+    EXPECT_EQ(ParseContent<std::vector<Mood>>(R"(["Unknown", "Calm", "Angry"])"),
+              (std::vector{Mood::Unknown, Mood::Calm, Mood::Angry}));
+    EXPECT_THAT([] { ParseContent<Mood>(R"("Glad")"); }, ThrowsMessage<Error>(HasSubstr("Unknown, Calm, Angry,")));
+    EXPECT_EQ(ParseContent<Color>(R"(["ink", 0.5])"), (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(ParseContent<LayerMask>(R"(["Enemy", 0])").bits, 9u);
+    EXPECT_TRUE(Approximately(ParseContent<Quaternion>("[0, 90, 0]") * kForward, kRight));
+    EXPECT_FLOAT_EQ(ParseContent<Curve>("[[0, 0], [2, 4]]").Evaluate(0.5f), 1.0f);
+
+    const auto satchel = ParseContent<std::shared_ptr<Satchel>>(
+        R"({"_weight": 3, "_traits": {"a": {"Weight": 4, "Weight#2": {}}, "b": ["DeadWeight"]}})");
+    EXPECT_EQ(satchel->weight->value, 3.0f);
+    ASSERT_EQ(satchel->traits["a"].size(), 2u);
+    EXPECT_EQ(Cast<Weight>(satchel->traits["a"][0])->value, 4.0f);
+    EXPECT_TRUE(Is<DeadWeight>(satchel->traits["b"].at(0)));
+}
+
+} // namespace
+} // namespace engine
