@@ -11,6 +11,8 @@ class AudioSource : public Component {
 public:
     static void Describe(TypeBuilder<AudioSource>& type);
 
+    ~AudioSource() override { Stop(); }
+
     /// Starts the clip from its beginning, or continues it when paused.
     void Play();
     void Pause();

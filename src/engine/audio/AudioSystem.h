@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/Mixer.h"
-#include "engine/scene/System.h"
+#include "engine/core/System.h"
 
 namespace engine {
 
@@ -10,7 +10,6 @@ class AudioSystem : public System {
 public:
     /// Until this succeeds the game is silent and nothing is synthesised.
     bool Open(AudioOutput output);
-    void SetSuspended(bool suspended);
 
     /// Starts making the clip's samples, so that its first play is not late.
     void Prepare(const std::shared_ptr<const AudioClip>& clip);
@@ -19,6 +18,7 @@ public:
     Samples Listen(float seconds);
 
     void Step(Phase phase) override;
+    void OnPause(bool paused) override;
 
 private:
     std::unique_ptr<Mixer> _mixer;

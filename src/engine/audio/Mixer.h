@@ -2,6 +2,7 @@
 
 #include "engine/audio/Tone.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/Object.h"
 
 #include <future>
 #include <list>
@@ -32,6 +33,8 @@ private:
     struct Device;
 
     struct Recording {
+        ObjectId clip;
+        std::shared_ptr<const AudioClip> beingRead; // outlives the thread that reads it
         std::future<Samples> pending;
         unsigned buffer = 0;
     };
@@ -51,8 +54,8 @@ private:
     bool Follow(Channel& channel, float deltaTime);
 
     std::unique_ptr<Device> _device;
-    std::map<std::shared_ptr<const AudioClip>, Recording> _recordings;
-    std::list<Channel> _channels; // oldest first
+    std::map<std::uint64_t, Recording> _recordings; // by the id of the clip
+    std::list<Channel> _channels;                   // oldest first
 };
 
 } // namespace engine

@@ -46,20 +46,21 @@ public:
     const std::vector<Particle>& Particles() const { return _particles; }
 
     Bounds GetBounds() const override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Draw(DrawList& list, const Camera& camera) override;
 
 private:
     friend class ParticleStepper;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Paint(QuadPainter& painter, Quaternion view) const override;
     bool LiesOnGround() const override { return _facing == Facing::Ground; }
 
     bool IsBusy() const { return _isEmitting || !_particles.empty(); }
+    bool IsAboutToBeEnabled() const;
     bool PlaysOnEnable() const;
     void StartEmitting();
+    void StopEmitting();
     void Step(RandomStream& random);
     void Move(float deltaTime);
     void Emit(float deltaTime, RandomStream& random);
@@ -99,7 +100,8 @@ private:
     bool _isBurstDue = false;
     bool _isEmitting = false;
     bool _isStepped = false;
-    bool _wasEnabled = false;
+    bool _wasStoppedEarly = false; // by a component that was enabled just before this one
+    bool _isInInterface = false;
 };
 
 } // namespace engine

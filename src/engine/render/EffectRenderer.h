@@ -31,7 +31,7 @@ private:
 };
 
 /// Base of the renderers that draw tinted sprites. Unless it is given a material with a shader, its material only
-/// holds colours ("_BaseColor" and "_MainColor" tint it, "_GlowColor" its highlights) and all share one draw call.
+/// holds colours ("_BaseColor" and "_MainColor" tint it, "_GlowColor" its highlights) at no cost in draw calls.
 class EffectRenderer : public Renderer {
 public:
     static void Describe(TypeBuilder<EffectRenderer>& type);
@@ -44,8 +44,9 @@ public:
     void SetColor(Color color) { _color = color; }
 
     void Draw(DrawList& list, const Camera& camera) override;
-    /// The quads in world space, for a viewer turned by `view`.
-    void AppendQuads(std::vector<Vertex>& out, Quaternion view) const;
+    /// The corners of its quads in world space, for a viewer turned by `view`. They last until the next call.
+    std::span<const Vertex> BuildQuads(Quaternion view);
+    Brush EffectBrush();
 
 protected:
     virtual void Paint(QuadPainter& painter, Quaternion view) const = 0;
