@@ -151,8 +151,10 @@ void Type::Register(const std::type_info& info, std::string_view savedNamespace,
     if (!Find(type._name))
         Types().registered.push_back(&type);
     type._create = create;
-    if (!savedNamespace.empty())
-        type._fullName = fmt::format("{}.{}", savedNamespace, type._name.substr(type._name.rfind('.') + 1));
+    if (!savedNamespace.empty()) {
+        const std::string_view joint = savedNamespace.ends_with('+') ? "" : ".";
+        type._fullName = fmt::format("{}{}{}", savedNamespace, joint, type._name.substr(type._name.rfind('.') + 1));
+    }
     for (const std::string& name : {type._name, type._fullName}) {
         if (Types().byName.try_emplace(name, &type).first->second != &type)
             throw Error("Two classes are registered as \"{}\"", name);
