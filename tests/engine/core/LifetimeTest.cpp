@@ -1,0 +1,292 @@
+#include "engine/scene/Scenes.h"
+#include "engine/tween/TransformTweens.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Journal = std::vector<std::string>;
+
+/// Writes down its life steps, and runs a test's hook inside any of them.
+class Probe : public Component {
+public:
+    void Note(const std::string& step)
+    {
+        if (journal)
+            journal->push_back(label + step);
+        if (const auto hook = hooks.GetOr(step))
+            hook();
+    }
+
+    void OnSignal() { Note("signal"); }
+
+    Async<> NoteAfter(Wait wait, std::string step)
+    {
+        co_await wait;
+        Note(step);
+    }
+
+    Async<> DestroySelfMidway()
+    {
+        co_await NextFrame();
+        Destroy(GetGameObject());
+        Note("still running");
+        co_await NextFrame();
+        Note("resumed");
+    }
+
+    Async<> Nest() { co_await NoteAfter(Delay(1), "nested"); }
+
+    Journal* journal = nullptr;
+    std::string label;
+    OrderedMap<std::string, std::function<void()>> hooks;
+
+private:
+    void Awake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+struct JournalOwner {
+    Journal _journal; // outlives the application, whose quit runs the last steps
+};
+
+class Lifetime : protected JournalOwner, public EngineTest {
+protected:
+    Ref<Probe> Watch(Ref<Transform> parent = nullptr, std::string label = "")
+    {
+        const Ref<Probe> probe = Spawn<Probe>(parent);
+        probe->journal = &_journal;
+        probe->label = std::move(label);
+        return probe;
+    }
+
+    Journal Take(std::string_view containing = "")
+    {
+        std::erase_if(_journal, [&](const std::string& step) { return step.find(containing) == std::string::npos; });
+        return std::exchange(_journal, {});
+    }
+};
+
+Async<> NoteOutcome(Async<> flow, std::string* outcome)
+{
+    try {
+        *outcome = co_await flow.SuppressCancellation() ? "cancelled" : "done";
+    } catch (const Error& error) {
+        *outcome = error.what();
+    }
+}
+
+TEST_F(Lifetime, AFrameRunsItsStepsInOrder)
+{
+    const Ref<Probe> probe = Watch();
+    RunFrames();
+    Watch(nullptr, "new ")->hooks["start"] = [&] { probe->NoteAfter(NextFrame(), "queued").Forget(); };
+    Take();
+
+    probe->NoteAfter(EndOfFrame(), "end of frame").Forget();
+    probe->NoteAfter(NextFrame(), "continuation").Forget();
+    probe->NoteAfter(NextFixedStep(), "fixed continuation").Forget();
+    probe->NoteAfter(NextFrame(Phase::FrameStart), "frame start").Forget();
+    TweenScale(probe->GetTransform(), 2, 0).OnComplete([&] { probe->Note("tween"); });
+    _application.Tick(Time::kFixedDeltaTime);
+
+    EXPECT_THAT(Take(), ElementsAre("frame start", "fixed continuation", "fixed", "continuation", "new start", "update",
+                                    "new update", "tween", "late", "new late", "end of frame"));
+    Time::SetScale(0);
+    RunFrames();
+    EXPECT_THAT(Take(), ElementsAre("queued", "update", "new update", "late", "new late"));
+}
+
+TEST_F(Lifetime, ActivationGoesThroughTheSubtreeAndMayBeReentered)
+{
+    const Ref<GameObject> root = GameObject::Create("Root");
+    root->SetActive(false);
+    const Ref<Probe> first = Watch(root->GetTransform(), "a ");
+    Watch(root->GetTransform(), "b ");
+    first->hooks["disable"] = [root] { root->SetActive(false); };
+
+    root->SetActive(true);
+    first->SetEnabled(false);
+    root->SetActive(true);
+
+    EXPECT_THAT(Take(), ElementsAre("a wake", "a enable", "b wake", "b enable", "a disable", "b disable", "b enable"));
+}
+
+TEST_F(Lifetime, AnObjectMayDestroyItselfInItsUpdateEventOrFlow)
+{
+    const Ref<Probe> updating = Watch(nullptr, "update: ");
+    updating->hooks["update"] = [updating] { Destroy(updating->GetGameObject()); };
+    const Ref<Probe> waiting = Watch(nullptr, "flow: ");
+    std::string outcome;
+    NoteOutcome(waiting->DestroySelfMidway(), &outcome).Forget();
+    RunFrames(3);
+    EXPECT_THAT(Take(), ElementsAre("flow: disable", "flow: destroy", "flow: still running", "update: start",
+                                    "update: update", "update: disable", "update: destroy"));
+    EXPECT_EQ(outcome, "cancelled");
+
+    const Ref<Probe> listening = Watch();
+    listening->hooks["signal"] = [listening] { Destroy(listening->GetGameObject()); };
+    Event<> signal;
+    signal.Subscribe(listening.Get(), &Probe::OnSignal);
+    signal.Subscribe(listening.Get(), &Probe::OnSignal);
+    signal.Raise();
+    EXPECT_THAT(Take(), ElementsAre("signal", "disable", "destroy"));
+    EXPECT_THROW(listening->OnSignal(), Error);
+}
+
+TEST_F(Lifetime, APlainObjectMayLoseItsLastOwnerInsideItsOwnEvent)
+{
+    struct Counter : virtual Object {
+        Event<> changed;
+        int raises = 0;
+    };
+    auto owner = Make<Counter>();
+    const Ref<Counter> counter = owner;
+    Counter* raw = owner.get();
+    raw->changed.Subscribe(raw, [&] { owner.reset(); });
+
+    raw->changed.Raise();
+    ++raw->raises;
+
+    EXPECT_FALSE(counter);
+}
+
+TEST_F(Lifetime, UnloadingASceneEndsItsFlowsTweensAndSubscriptions)
+{
+    Scene& scene = GetSystem<Scenes>().Create("Battle");
+    scene.Wake();
+    const Ref<Probe> survivor = Spawn<Probe>();
+    survivor->GetGameObject()->KeepAcrossScenes();
+    const Ref<Probe> probe = Watch();
+    Event<> signal;
+    signal.Subscribe(probe.Get(), &Probe::OnSignal);
+    probe->NoteAfter(WaitUntil([raw = probe.Get()] { return raw->label == "never"; }), "polled").Forget();
+    std::string flow;
+    std::string tween;
+    NoteOutcome(probe->Nest(), &flow).Forget();
+    NoteOutcome(AsAsync(TweenScale(probe->GetTransform(), 2, 1).OnComplete([&] { probe->Note("tweened"); })), &tween)
+        .Forget();
+    RunFrames(2);
+    Take();
+
+    GetSystem<Scenes>().Unload(&scene);
+    signal.Raise();
+    RunSeconds(2);
+
+    EXPECT_THAT(Take(), ElementsAre("disable", "destroy"));
+    EXPECT_EQ(flow, "cancelled");
+    EXPECT_EQ(tween, "done");
+    EXPECT_TRUE(survivor);
+}
+
+TEST_F(Lifetime, AnErrorEndsOnlyItsOwnStepOrFlow)
+{
+    const Ref<Probe> faulty = Watch(nullptr, "faulty ");
+    Watch(nullptr, "sound ");
+    faulty->hooks["update"] = [] { Ref<Transform>()->Position(); };
+    faulty->hooks["fail"] = [] { throw Error("broken"); };
+    std::string awaited;
+    NoteOutcome(faulty->NoteAfter(NextFrame(), "fail"), &awaited).Forget();
+    faulty->NoteAfter(NextFrame(), "fail").Forget();
+
+    RunFrames();
+
+    EXPECT_THAT(Take("late"), ElementsAre("faulty late", "sound late"));
+    EXPECT_EQ(awaited, "broken");
+    EXPECT_THAT(_log.TakeErrors(),
+                ElementsAre("broken (in Probe)", ::testing::HasSubstr("Null reference: Ref<Transform>")));
+}
+
+TEST_F(Lifetime, EventsCallASnapshotAndRemoveTheFirstEqualSubscription)
+{
+    const Ref<Probe> a = Watch(nullptr, "a ");
+    const Ref<Probe> b = Watch(nullptr, "b ");
+    Event<int> signal;
+    for (const Ref<Probe>& probe : {a, b, a})
+        signal.Subscribe(probe.Get(), &Probe::OnSignal);
+    b->hooks["signal"] = [&] { signal.Unsubscribe(a.Get(), &Probe::OnSignal); };
+
+    signal.Raise(1);
+    EXPECT_THAT(Take(), ElementsAre("a signal", "b signal", "a signal"));
+    signal.Raise(2);
+    EXPECT_THAT(Take(), ElementsAre("b signal", "a signal"));
+    signal.Raise(3);
+    EXPECT_THAT(Take(), ElementsAre("b signal"));
+}
+
+TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
+{
+    const Ref<Probe> probe = Watch();
+    Time::SetScale(0.5f);
+    probe->NoteAfter(Delay(0.5f), "#scaled").Forget();
+    probe->NoteAfter(DelayUnscaled(0.5f), "#unscaled").Forget();
+    probe->NoteAfter(Delay(0), "#zero").Forget();
+
+    const std::pair<int, Journal> expected[] = {{0, {}},  {1, {"#zero"}},  {28, {}}, {1, {"#unscaled"}},
+                                                {29, {}}, {1, {"#scaled"}}};
+    for (const auto& [frames, steps] : expected) {
+        RunFrames(frames);
+        EXPECT_EQ(Take("#"), steps) << "frame " << Time::FrameCount();
+    }
+}
+
+TEST_F(Lifetime, CancellationIsSeenAtTheNextPollOrAtOnce)
+{
+    const Ref<Probe> probe = Watch();
+    CancellationSource parent;
+    CancellationSource linked(parent.Token());
+    const Async<> polled = probe->NoteAfter(Delay(1, linked.Token()), "#polled");
+    const Async<> immediate = probe->NoteAfter(Delay(1, linked.Token()).CancelImmediately(), "#immediate");
+    const Async<> suppressed = AsAsync(Delay(1, linked.Token()).SuppressCancellation());
+
+    parent.Cancel();
+    EXPECT_FALSE(polled.IsDone());
+    EXPECT_TRUE(immediate.IsCancelled());
+    RunFrames();
+    EXPECT_TRUE(polled.IsCancelled());
+    EXPECT_TRUE(suppressed.IsDone() && !suppressed.IsCancelled());
+    EXPECT_THAT(Take("#"), IsEmpty());
+}
+
+TEST_F(Lifetime, DeactivationEndsRoutinesAndTheEnabledTokenButNotOtherFlows)
+{
+    const Ref<Probe> probe = Watch();
+    probe->StartRoutine(probe->Nest());
+    probe->NoteAfter(Delay(1, probe->EnabledToken()), "nested in the old life").Forget();
+    probe->NoteAfter(Delay(1), "nested nowhere").Forget();
+
+    probe->GetGameObject()->SetActive(false);
+    probe->GetGameObject()->SetActive(true);
+    probe->NoteAfter(Delay(1, probe->EnabledToken()), "nested in the new life").Forget();
+    RunSeconds(2);
+
+    EXPECT_THAT(Take("nested"), ElementsAre("nested nowhere", "nested in the new life"));
+}
+
+TEST_F(Lifetime, ReparentingKeepsTheChosenPose)
+{
+    const Ref<Transform> parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetPositionAndRotation({1, 0, 0}, Euler(0, 90, 0));
+    parent->SetLocalScale(Vector3(2));
+    const Ref<Transform> child = GameObject::Create("Child")->GetTransform();
+    child->SetPosition({0, 0, 1});
+
+    child->SetParent(parent, Keep::LocalPose);
+    EXPECT_LT(Distance(child->Position(), {3, 0, 0}), 1e-5f);
+    child->SetParent(nullptr, Keep::WorldPose);
+    EXPECT_LT(Distance(child->LocalPosition(), {3, 0, 0}), 1e-5f);
+    EXPECT_LT(Distance(child->Forward(), kRight), 1e-5f);
+    EXPECT_EQ(child->LocalScale(), Vector3(2));
+    EXPECT_THROW(parent->SetParent(parent), Error);
+}
+
+} // namespace
+} // namespace engine

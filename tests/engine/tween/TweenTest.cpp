@@ -1,0 +1,103 @@
+#include "engine/tween/TransformTweens.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class TweenTest : public EngineTest {
+protected:
+    Tween MoveTo(float x, float duration) { return TweenPosition(_body, {x, 0, 0}, duration).SetEase(Ease::Linear); }
+
+    /// Where the body is after each further stretch of time.
+    void ExpectPath(std::initializer_list<std::pair<float, float>> path)
+    {
+        for (const auto& [seconds, x] : path) {
+            RunSeconds(seconds);
+            EXPECT_NEAR(_body->Position().x, x, 1e-3f) << "at " << Time::UnscaledElapsed();
+        }
+    }
+
+    Ref<Transform> _body = GameObject::Create("Body")->GetTransform();
+};
+
+TEST_F(TweenTest, ASequenceReadsEachStartValueWhenItsStepBegins)
+{
+    int calls = 0;
+    const Tween sequence = Sequence(_body)
+                               .Append(MoveTo(10, 1))
+                               .Join(TweenScale(_body, 3, 0.5f))
+                               .AppendCallback([&] { ++calls; })
+                               .AppendInterval(1)
+                               .Append(MoveTo(20, 1))
+                               .SetLoops(2);
+
+    ExpectPath({{0.5f, 5}, {1, 10}, {1, 15}, {1, 5}, {2, 15}, {0.5f, 20}});
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(_body->LocalScale(), Vector3(3));
+    RunFrames();
+    EXPECT_FALSE(sequence.IsActive());
+}
+
+TEST_F(TweenTest, AnUnscaledYoyoRunsOnAnInactiveTargetWhileTimeStands)
+{
+    Time::SetScale(0);
+    _body->GetGameObject()->SetActive(false);
+    MoveTo(10, 1).SetDelay(0.5f).SetLoops(kLoopForever, LoopType::Yoyo).SetUnscaled();
+
+    ExpectPath({{0.25f, 0}, {0.5f, 2.5f}, {1, 7.5f}, {1, 2.5f}});
+}
+
+TEST_F(TweenTest, KillingEndsTheWaitWithOrWithoutCompleting)
+{
+    for (const Finish finish : {Finish::No, Finish::Yes}) {
+        _body->SetPosition(kZero);
+        std::string calls;
+        const Tween tween = MoveTo(10, 1).OnComplete([&] { calls += "complete "; }).OnKill([&] { calls += "kill"; });
+        const Async<> wait = AsAsync(tween);
+        RunSeconds(0.5f);
+
+        KillTweens(_body, finish);
+        tween.Kill(Finish::Yes);
+
+        EXPECT_TRUE(wait.IsDone());
+        EXPECT_EQ(calls, finish == Finish::Yes ? "complete kill" : "kill");
+        ExpectPath({{1, finish == Finish::Yes ? 10 : 5}});
+    }
+}
+
+TEST_F(TweenTest, ACancelledTokenStopsTheTweenAndItsFlow)
+{
+    CancellationSource source;
+    const Async<> flow = MoveTo(10, 1).WithCancellation(source.Token());
+    RunSeconds(0.5f);
+    source.Cancel();
+
+    EXPECT_TRUE(flow.IsCancelled());
+    ExpectPath({{1, 5}});
+}
+
+TEST_F(TweenTest, JumpsArcAndPunchesReturn)
+{
+    TweenJump(_body, {4, 0, 0}, 2, 1, 1);
+    TweenPunchScale(_body, Vector3(0.5f), 1, 2);
+    RunSeconds(0.5f);
+    EXPECT_LT(Distance(_body->Position(), {2, 2, 0}), 1e-3f);
+    EXPECT_NEAR(_body->LocalScale().x, 1.5f, 1e-3f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(_body->Position(), Vector3(4, 0, 0));
+    EXPECT_EQ(_body->LocalScale(), kOne);
+}
+
+TEST(Ease, ShapesPassThroughKnownPoints)
+{
+    const std::tuple<Ease, float, float> points[] = {{Ease::OutQuad, 0.5f, 0.75f},
+                                                     {Ease::InCubic, 0.5f, 0.125f},
+                                                     {Ease::InOutSine, 0.25f, 0.1464f},
+                                                     {Ease::OutBack, 0.5f, 1.0877f},
+                                                     {Ease::OutElastic, 0.999f, 1}};
+    for (const auto& [ease, progress, value] : points)
+        EXPECT_NEAR(Evaluate(ease, progress), value, 2e-3f) << static_cast<int>(ease);
+}
+
+} // namespace
+} // namespace engine
