@@ -1,0 +1,109 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+REGISTER_TYPES(Collider, SphereCollider, BoxCollider, CapsuleCollider);
+
+void Collider::Describe(TypeBuilder<Collider>& type)
+{
+    type.Field("_isTrigger", &Collider::_isTrigger)
+        .Field("_material", &Collider::_material)
+        .Field("_center", &Collider::_center);
+}
+
+void Collider::SetCenter(Vector3 center)
+{
+    _center = center;
+    OnTransformChanged();
+}
+
+Ref<Rigidbody> Collider::AttachedRigidbody() const
+{
+    return GetComponentInParent<Rigidbody>();
+}
+
+Shape Collider::GetShape() const
+{
+    const Transform& transform = *GetTransform();
+    Shape shape{.center = transform.TransformPoint(_center), .axes = glm::mat3_cast(transform.Rotation())};
+    Measure(shape, glm::abs(transform.WorldScale()));
+    return shape;
+}
+
+void Collider::OnTransformChanged()
+{
+    if (_index)
+        _index->MarkMoved(_slot);
+}
+
+void Collider::OnEnable()
+{
+    _index = &GetSystem<PhysicsSystem>().Colliders();
+    _slot = _index->Add(*this);
+    GetTransform()->AddWatcher(this);
+}
+
+void Collider::OnDisable()
+{
+    GetTransform()->RemoveWatcher(this);
+    std::exchange(_index, nullptr)->Remove(_slot);
+}
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& type)
+{
+    type.Field("_radius", &SphereCollider::_radius);
+}
+
+void SphereCollider::SetRadius(float radius)
+{
+    _radius = radius;
+    OnTransformChanged();
+}
+
+void SphereCollider::Measure(Shape& shape, Vector3 scale) const
+{
+    shape.radius = _radius * std::max({scale.x, scale.y, scale.z});
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type)
+{
+    type.Field("_size", &BoxCollider::_size);
+}
+
+void BoxCollider::SetSize(Vector3 size)
+{
+    _size = size;
+    OnTransformChanged();
+}
+
+void BoxCollider::Measure(Shape& shape, Vector3 scale) const
+{
+    shape.halfExtents = glm::abs(_size) * scale * 0.5f;
+}
+
+void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type)
+{
+    type.Field("_radius", &CapsuleCollider::_radius)
+        .Field("_height", &CapsuleCollider::_height)
+        .Field("_axis", &CapsuleCollider::_axis);
+}
+
+void CapsuleCollider::SetDimensions(float radius, float height)
+{
+    _radius = radius;
+    _height = height;
+    OnTransformChanged();
+}
+
+void CapsuleCollider::Measure(Shape& shape, Vector3 scale) const
+{
+    const int axis = static_cast<int>(_axis);
+    shape.radius = _radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    shape.halfExtents[axis] = std::max(_height * scale[axis] * 0.5f - shape.radius, 0.0f);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/math/LayerMask.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class Collider;
+
+/// Knows where every enabled collider is. Colliders report their moves, so a query only measures again those that
+/// moved since the last one.
+class ColliderIndex {
+public:
+    struct Entry {
+        Collider* collider = nullptr; // null in a free slot
+        std::uint64_t serial = 0;     // new each time a collider is enabled
+        Shape shape;
+        Vector3 min;
+        Vector3 max;
+        bool hasMoved = false;
+    };
+
+    std::size_t Add(Collider& collider);
+    void Remove(std::size_t slot);
+    void MarkMoved(std::size_t slot);
+
+    std::span<const Entry> Entries();
+
+    /// Visits the colliders whose bounds touch a box, in an order that depends only on when they were enabled and
+    /// disabled. The visitor must not change any.
+    template <class Visitor>
+    void ForEachNear(Vector3 min, Vector3 max, LayerMask mask, Visitor&& visit)
+    {
+        Refresh();
+        _grid.ForEachIn(BroadPhase::Cover(min, max), [&](std::size_t slot) {
+            if (Matches(_entries[slot], min, max, mask))
+                visit(std::as_const(_entries[slot]));
+        });
+    }
+
+private:
+    static bool Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask);
+
+    void Refresh();
+
+    std::vector<Entry> _entries;
+    std::vector<std::size_t> _freeSlots;
+    std::vector<std::size_t> _movedSlots;
+    BroadPhase _grid;
+    std::uint64_t _lastSerial = 0;
+};
+
+} // namespace engine
