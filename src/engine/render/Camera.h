@@ -5,6 +5,7 @@
 #include "engine/math/LayerMask.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -51,8 +52,7 @@ public:
     float Aspect() const;
     /// Half the width and height of the view at a distance in front of the camera.
     Vector2 HalfExtentsAt(float distance) const;
-    Matrix4 ViewMatrix() const;
-    Matrix4 ProjectionMatrix() const;
+    View GetView() const;
     Frustum GetFrustum() const;
 
     /// Viewport points run from 0 to 1 and screen points are pixels; z is the distance in front of the camera.

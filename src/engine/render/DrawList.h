@@ -2,6 +2,7 @@
 
 #include "engine/math/Geometry.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/PropertyBlock.h"
 #include "engine/render/Vertex.h"
 
 #include <array>
@@ -13,7 +14,6 @@ namespace engine {
 
 class Material;
 class Mesh;
-class PropertyBlock;
 class Texture;
 
 /// What triangles are drawn with. Everything pointed at must outlive the frame's draw.
@@ -25,6 +25,8 @@ struct Brush {
     const PropertyBlock* overrides = nullptr;
     /// In the target's pixels.
     std::optional<Rect> scissor;
+
+    const PropertyBlock::Property* Find(PropertyId id) const;
 };
 
 /// Collects what one pass draws. In the world it is sorted by queue and sorting order and gathered into as few draw
@@ -64,6 +66,9 @@ public:
     const std::vector<PlacedMesh>& Meshes() const { return _meshes; }
 
 private:
+    /// Returns the index of the first vertex.
+    Index BeginRun(const Brush& brush, std::span<const Vertex> vertices, std::size_t indexCount);
+
     std::vector<Vertex> _vertices;
     std::vector<Index> _indices;
     std::vector<Triangles> _triangles;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/System.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PropertyBlock.h"
-#include "engine/scene/System.h"
 
 namespace engine {
 
@@ -48,13 +48,13 @@ public:
     /// Values that every shader sees unless its material has its own.
     PropertyBlock& Globals() { return _globals; }
 
-    void Clear(RenderTexture& target, const Color& color);
+    void Clear(const RenderTexture& target, const Color& color);
     /// Covers `target` with one quad, `source` being its "_MainTex". With no material it is a plain copy.
-    void Blit(const Texture* source, RenderTexture& target, const Material* material = nullptr);
+    void Blit(const Texture* source, const RenderTexture& target, const Material* material = nullptr);
     /// Draws over what `target` holds. The x and y of the positions run from 0 to 1 across it.
-    void Splat(RenderTexture& target, const DrawList& list);
+    void Splat(const RenderTexture& target, const DrawList& list);
     /// Replaces what `target` holds with a picture of `list`.
-    void Render(RenderTexture& target, const DrawList& list, const View& view, const Color& background);
+    void Render(const RenderTexture& target, const DrawList& list, const View& view, const Color& background);
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
@@ -66,9 +66,11 @@ public:
 
 private:
     void DrawCamera(const Camera& camera);
-    void DrawInterface(const Camera* camera, const View& view);
+    void CollectVisible(const Camera& camera);
+    void DrawInterface(const RenderTexture& target, const Camera* camera, const View& view);
 
     std::unique_ptr<FramePainter> _painter;
+    std::shared_ptr<RenderTexture> _screen;
     std::vector<Renderer*> _renderers;
     std::vector<Camera*> _cameras;
     InterfaceSource* _interfaceSource = nullptr;

@@ -28,7 +28,7 @@ public:
     int Height() const { return _size.y; }
     TextureFilter Filter() const { return _filter; }
     TextureWrap Wrap() const { return _wrap; }
-    void SetWrap(TextureWrap wrap);
+    void SetWrap(TextureWrap wrap) { _wrap = wrap; }
 
     const Bitmap& Pixels() const { return _pixels; }
     /// Replaces the picture, with one of any size.
@@ -37,13 +37,13 @@ public:
 
     /// For the GPU's copy: what has changed since it last asked.
     std::optional<Rows> TakeChanges() const;
+    /// Called before a brush first shows the texture, for those that are drawn on demand.
+    virtual void Paint() const {}
 
 protected:
     Texture(Vector2Int size, TextureFilter filter);
 
 private:
-    void MarkChanged(int begin, int end);
-
     Bitmap _pixels;
     Vector2Int _size;
     TextureFilter _filter = TextureFilter::Linear;
@@ -56,9 +56,6 @@ private:
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, TextureFilter filter = TextureFilter::Linear);
-
-    /// Called before the first draw that shows the texture, for those that paint themselves.
-    virtual void Paint() {}
 };
 
 } // namespace engine
