@@ -1,0 +1,54 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/serial/Serializer.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFileName = "preferences.json";
+
+} // namespace
+
+Preferences::Preferences()
+{
+    DataFolder& folder = GetSystem<DataFolder>();
+    if (folder.Exists(kFileName))
+        RunGuarded([&] { _values = Deserialize<decltype(_values)>(folder.Read(kFileName), SaveProfile::Plain); },
+                   kFileName);
+}
+
+std::string Preferences::Get(const std::string& key, std::string fallback) const
+{
+    return Has(key) ? _values.at(key) : std::move(fallback);
+}
+
+void Preferences::Set(const std::string& key, std::string value)
+{
+    _values[key] = std::move(value);
+    Store();
+}
+
+void Preferences::Delete(const std::string& key)
+{
+    _values.erase(key);
+    Store();
+}
+
+void Preferences::DeleteAll()
+{
+    _values.clear();
+    Store();
+}
+
+void Preferences::Store() const
+{
+    if (_values.empty())
+        GetSystem<DataFolder>().Delete(kFileName);
+    else
+        GetSystem<DataFolder>().Write(kFileName, Serialize(_values, SaveProfile::Plain));
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "frame/assets/AssetContracts.h"
+
+#include "frame/assets/IAssetInstance.h"
+
+namespace game {
+
+REGISTER_TYPES(InstantiateContract);
+
+void InstantiateContract::Describe(TypeBuilder<InstantiateContract>& type)
+{
+    type.Field("_assetContainer", &InstantiateContract::_assetContainer);
+}
+
+InstantiateContract::InstantiateContract(const Type& kind) : _isPoolable(kind.IsA(TypeOf<IAssetInstance>())) {}
+
+void AddressableLoadContract<>::Describe(TypeBuilder<AddressableLoadContract>& type)
+{
+    type.Field("_assetReference", &AddressableLoadContract::_assetReference).Shorthand("_assetReference");
+}
+
+void ObjectInstantiateContract<>::Describe(TypeBuilder<ObjectInstantiateContract>& type)
+{
+    type.Field("_assetObject", &ObjectInstantiateContract::_assetObject).Shorthand("_assetObject");
+}
+
+ObjectInstantiateContract<>::ObjectInstantiateContract(const Type& kind, std::shared_ptr<Template> assetObject)
+    : InstantiateContract(kind), _assetObject(std::move(assetObject))
+{}
+
+std::string ObjectInstantiateContract<>::PoolKey() const
+{
+    return std::to_string(AssetObject()->InstanceId().Value());
+}
+
+} // namespace game

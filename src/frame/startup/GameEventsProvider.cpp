@@ -1,0 +1,14 @@
+#include "frame/startup/GameEventsProvider.h"
+
+#include "engine/Core.h"
+
+namespace game {
+
+REGISTER_TYPES(GameEventsProvider);
+
+void GameEventsProvider::Awake()
+{
+    GetGameObject()->KeepAcrossScenes();
+}
+
+} // namespace game
