@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/layout/LayoutComponent.h"
+
+namespace engine {
+
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+/// Sizes its rectangle to the text or the layout on it.
+class ContentFitter : public LayoutComponent {
+public:
+    static void Describe(TypeBuilder<ContentFitter>& type);
+
+    void SetHorizontalFit(FitMode mode) { SetLayoutValue(_horizontalFit, mode); }
+    void SetVerticalFit(FitMode mode) { SetLayoutValue(_verticalFit, mode); }
+
+    /// The two steps of the layout pass, in this order.
+    virtual void SetLayoutHorizontal() { Fit(kHorizontal, _horizontalFit); }
+    virtual void SetLayoutVertical() { Fit(kVertical, _verticalFit); }
+
+private:
+    void Fit(Axis axis, FitMode mode);
+
+    FitMode _horizontalFit = FitMode::Unconstrained;
+    FitMode _verticalFit = FitMode::Unconstrained;
+};
+
+} // namespace engine
