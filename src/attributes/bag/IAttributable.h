@@ -1,0 +1,199 @@
+#pragma once
+
+#include "attributes/bag/IAttribute.h"
+#include "attributes/bag/Tag.h"
+#include "engine/core/OrderedMap.h"
+#include "frame/data/IData.h"
+
+namespace game {
+
+using AttributeList = std::vector<std::shared_ptr<IAttribute>>;
+using AttributeMap = OrderedMap<Tag, AttributeList>;
+
+/// Content writes a bag as `{"Tag": {"Attribute": value}}`; saves hold a list of tag and attribute-list pairs.
+struct AttributeMapCodec {
+    static void Read(const Reader& reader, AttributeMap& attributes);
+    static void Write(Writer& writer, const AttributeMap& attributes);
+};
+
+/// The property bag behind nearly everything in the game: attributes grouped by tag, one per class in a group.
+/// Lookups by class argument also find subclasses; lookups by example find exactly the example's class.
+class IAttributable : public virtual IData {
+public:
+    enum class Match { Subclasses, Exact };
+
+    AttributeMap& Attributes() { return _attributes; }
+    const AttributeMap& Attributes() const { return _attributes; }
+
+    template <class TTag, class T>
+    Ref<T> GetAttribute() const
+    {
+        return GetAttribute<T>(TTag());
+    }
+
+    template <class T>
+    Ref<T> GetAttribute(Tag tag) const
+    {
+        return Downcast<T>(Find(tag, TypeOf<T>(), Match::Subclasses));
+    }
+
+    template <std::derived_from<IAttribute> T>
+    Ref<T> GetAttribute(Tag tag, const T& example) const
+    {
+        return Downcast<T>(Find(tag, example.GetType(), Match::Exact));
+    }
+
+    template <class TTag, class T>
+    bool TryGetAttribute(Ref<T>& attribute) const
+    {
+        attribute = GetAttribute<TTag, T>();
+        return attribute != nullptr;
+    }
+
+    /// The attribute's value, or the fallback when the bag lacks it.
+    template <class TTag, class T>
+    typename T::ValueType GetValueOr(typename T::ValueType fallback = {}) const
+    {
+        const T* attribute = Downcast<T>(Find(TTag(), TypeOf<T>(), Match::Subclasses));
+        return attribute ? attribute->Value() : fallback;
+    }
+
+    /// A list of the caller's own, so the bag may change while it is walked.
+    template <class TTag, class T = IAttribute>
+    std::vector<std::shared_ptr<T>> GetAttributes() const
+    {
+        return GetAttributes<T>(TTag());
+    }
+
+    template <class T = IAttribute>
+    std::vector<std::shared_ptr<T>> GetAttributes(Tag tag, Match match = Match::Subclasses) const
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (const std::shared_ptr<IAttribute>& attribute : Group(tag)) {
+            if (Matches(*attribute, TypeOf<T>(), match))
+                found.emplace_back(attribute, Downcast<T>(attribute.get()));
+        }
+        return found;
+    }
+
+    template <class TTag, class T>
+    bool ContainAttribute() const
+    {
+        return Find(TTag(), TypeOf<T>(), Match::Subclasses) != nullptr;
+    }
+
+    bool ContainAttribute(Tag tag, const IAttribute& example) const;
+
+    bool ContainAttributes(Tag tag, const auto& examples) const
+    {
+        for (const auto& example : examples) {
+            if (!ContainAttribute(tag, *example))
+                return false;
+        }
+        return true;
+    }
+
+    bool ContainTag(Tag tag) const { return _attributes.contains(tag); }
+
+    /// Stores the very object. If one of its class is already there, that one takes its value and no event is raised.
+    void AddAttribute(Tag tag, Ref<IAttribute> attribute);
+
+    /// The same with a new attribute made from the arguments.
+    template <class TTag, class T, class... Args>
+    void AddAttribute(Args&&... args)
+    {
+        AddAttribute(TTag(), Make<T>(std::forward<Args>(args)...));
+    }
+
+    void AddAttributes(Tag tag, const auto& attributes)
+    {
+        for (const auto& attribute : attributes)
+            AddAttribute(tag, attribute);
+    }
+
+    /// Stores it beside those of its class, for the few kinds of which a bag holds several.
+    void AppendAttribute(Tag tag, Ref<IAttribute> attribute);
+
+    /// Keeps the value of an attribute that is already there.
+    template <class TTag, class T>
+    Ref<T> GetOrAddAttribute()
+    {
+        if (const Ref<T> attribute = GetAttribute<TTag, T>())
+            return attribute;
+        return InsertAttribute<TTag, T>();
+    }
+
+    /// Resets an attribute that is already there to the values of a new one.
+    template <class TTag, class T>
+    Ref<T> InsertAttribute()
+    {
+        AddAttribute<TTag, T>();
+        return GetAttribute<TTag, T>();
+    }
+
+    template <class TTag, class T>
+    void RemoveAttribute()
+    {
+        RemoveAttribute(TTag(), Find(TTag(), TypeOf<T>(), Match::Subclasses));
+    }
+
+    /// Removes the attribute of exactly the example's class. A null example removes nothing.
+    void RemoveAttribute(Tag tag, Ref<IAttribute> example);
+
+    void RemoveAttributes(Tag tag, const auto& examples)
+    {
+        for (const auto& example : examples)
+            RemoveAttribute(tag, example);
+    }
+
+    /// Removes the attribute and hands it over; null when there is none.
+    template <class TTag, class T>
+    std::shared_ptr<T> TakeAttribute()
+    {
+        std::shared_ptr<T> attribute = Share(GetAttribute<TTag, T>());
+        RemoveAttribute<TTag, T>();
+        return attribute;
+    }
+
+    /// Removes everything under the tag, one event each.
+    template <class TTag>
+    void RemoveAttributesAlloc()
+    {
+        RemoveAttributes(TTag(), GetAttributes<TTag>());
+    }
+
+    Event<Tag, IAttribute&> OnAttributeAdded;
+    Event<Tag, IAttribute&> OnAttributeRemoved;
+
+protected:
+    IAttributable();
+    ~IAttributable() override;
+
+    AttributeMap _attributes;
+
+private:
+    template <class T>
+    static T* Downcast(IAttribute* attribute)
+    {
+        if constexpr (requires { static_cast<T*>(attribute); })
+            return static_cast<T*>(attribute);
+        else
+            return Cast<T>(attribute);
+    }
+
+    static bool Matches(const IAttribute& attribute, const Type& type, Match match);
+    std::span<const std::shared_ptr<IAttribute>> Group(Tag tag) const;
+    IAttribute* Find(Tag tag, const Type& type, Match match) const;
+};
+
+/// A bag that is also a record for views and converters.
+class IAttributableData : public IAttributable {};
+
+/// Whether the arguments of a bag's event name a `T`, or a subclass, under `TTag`.
+template <class TTag, class T>
+bool IsAttribute(Tag tag, const IAttribute& attribute)
+{
+    return tag.Is<TTag>() && Is<T>(&attribute);
+}
+
+} // namespace game
