@@ -1,0 +1,71 @@
+#include "battle/units/Unit.h"
+
+#include "attributes/operations/OperationAttributes.h"
+#include "attributes/operations/OperationsController.h"
+#include "battle/units/UnitAttributes.h"
+#include "combat/effects/EffectAttributes.h"
+
+namespace game {
+
+REGISTER_TYPES(Unit, HostableUnit, DraggableUnit);
+
+std::string Unit::Id() const
+{
+    return GetValueOr<ParametersTag, UnitAttribute>();
+}
+
+bool Unit::IsDead() const
+{
+    return ContainAttribute<EffectsTag, DeathAttribute>();
+}
+
+void Unit::ApplyDataAttributes(const IAttributable& unitData)
+{
+    for (const auto& [tag, attributes] : unitData.Attributes()) {
+        if (tag.Is<StaticsTag>() || tag.Is<DynamicsTag>())
+            continue;
+        for (const std::shared_ptr<IAttribute>& attribute : attributes) {
+            if (const Ref<IAttribute> own = GetAttribute(tag, *attribute))
+                own->SetInstance(*attribute);
+            else
+                AddAttribute(tag, attribute->CopyInstance());
+        }
+    }
+    if (_operationsController)
+        _operationsController->Initialize();
+}
+
+void Unit::ApplyOperationsSet(const OperationSetData& set, Ref<IAttributable> attributesOrigin)
+{
+    _operationsController->ApplyOperationsSet(set, attributesOrigin);
+}
+
+void Unit::ApplyOperationsSet(std::string_view setId)
+{
+    _operationsController->ApplyOperationsSet(setId);
+}
+
+void Unit::ApplyOperationInfo(const std::shared_ptr<OperationInfo>& info)
+{
+    _operationsController->AddOperationInfo(info);
+}
+
+void Unit::OnEnable()
+{
+    OnAttributeAdded.Subscribe(this, &Unit::CheckDeath);
+    _operationsController = GetValueOr<ParametersTag, OperationsControllerAttribute>();
+}
+
+void Unit::OnDisable()
+{
+    OnAttributeAdded.Unsubscribe(this, &Unit::CheckDeath);
+    Release();
+}
+
+void Unit::CheckDeath(Tag tag, const IAttribute& attribute)
+{
+    if (IsAttribute<EffectsTag, DeathAttribute>(tag, attribute))
+        OnDead.Raise(this);
+}
+
+} // namespace game
