@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Spacing.h"
 
@@ -14,7 +15,7 @@ class ScrollView;
 
 /// The transform of everything in the interface: a rectangle tied to its parent's by anchors. Its local space has its
 /// origin at the pivot, and y points up.
-class RectTransform final : public Transform {
+class RectTransform final : public Transform, public IAnimatable {
 public:
     /// The components that drawing and raycasts look for, which note themselves here as they wake.
     struct KnownParts {
@@ -67,6 +68,7 @@ public:
 
 private:
     void OnLoaded();
+    void OnAnimated() override { OnRectChanged(true); }
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;

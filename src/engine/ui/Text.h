@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/text/TextBlock.h"
 #include "engine/ui/text/TextStyle.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 /// UTF-8 lettering in a rectangle, with the tags of `ParseRichText`. Sizes are in reference pixels.
-class Text : public Graphic {
+class Text : public Graphic, public IAnimatable {
 public:
     static constexpr int kAllCharacters = INT_MAX;
 
@@ -69,11 +70,11 @@ private:
         if (field == value)
             return;
         field = std::move(value);
-        _letters.reset();
-        _setting.reset();
-        MarkLayoutDirty();
+        Reflow();
     }
 
+    void Reflow();
+    void OnAnimated() override { Reflow(); }
     void OnEnable() override { MarkLayoutDirty(); }
     void OnDisable() override { MarkLayoutDirty(); }
     const std::vector<Letter>& Letters() const;

@@ -1,0 +1,52 @@
+#include "engine/ui/text/Font.h"
+
+#include "engine/core/Error.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+
+namespace engine {
+
+struct Font::Face {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    ~Face() { FT_Done_FreeType(library); }
+};
+
+Font::Font(const std::filesystem::path& file) : _face(std::make_unique<Face>())
+{
+    if (FT_Init_FreeType(&_face->library) || FT_New_Face(_face->library, file.c_str(), 0, &_face->face))
+        throw Error("Cannot open the font " + file.string());
+    FT_Set_Pixel_Sizes(_face->face, 0, kPixelsPerEm);
+    FT_Property_Set(_face->library, "sdf", "spread", &kSpreadPixels);
+}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t code) const
+{
+    const auto [entry, isNew] = _advances.try_emplace(code, 0.0f);
+    if (isNew && !FT_Load_Char(_face->face, code, FT_LOAD_NO_SCALE))
+        entry->second = static_cast<float>(_face->face->glyph->metrics.horiAdvance) / _face->face->units_per_EM;
+    return entry->second;
+}
+
+GlyphField Font::Rasterize(char32_t code) const
+{
+    const FT_GlyphSlot slot = _face->face->glyph;
+    if (FT_Load_Char(_face->face, code, FT_LOAD_NO_HINTING) || slot->outline.n_points == 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+        return {};
+
+    const FT_Bitmap& bitmap = slot->bitmap;
+    GlyphField field{
+        static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), slot->bitmap_left, slot->bitmap_top, {}};
+    for (int y = 0; y < field.height; ++y) {
+        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        field.distances.insert(field.distances.end(), row, row + field.width);
+    }
+    return field;
+}
+
+} // namespace engine
