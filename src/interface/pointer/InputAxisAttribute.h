@@ -1,0 +1,13 @@
+#pragma once
+
+#include "attributes/values/ValueAttributes.h"
+
+namespace game {
+
+/// Where the player is steering the character.
+class InputAxisAttribute : public Vector3Attribute {
+public:
+    using Vector3Attribute::Vector3Attribute;
+};
+
+} // namespace game
