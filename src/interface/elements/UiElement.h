@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/inject/Container.h"
 #include "frame/assets/IAssetInstance.h"
+#include "frame/data/DataManager.h"
 #include "interface/behaviours/IBehaviour.h"
 #include "interface/pointer/Interactable.h"
 
 namespace game {
 
-class DataManager;
 class UiContainer;
 
 /// Base of every screen, view and button. It plays a sequence when shown and another when hidden; then it parks
