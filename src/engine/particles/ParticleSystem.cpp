@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/particles/InterfaceParticles.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -142,6 +143,7 @@ void ParticleSystem::Draw(DrawList& list, const Camera& camera)
 void ParticleSystem::OnEnable()
 {
     EffectRenderer::OnEnable();
+    _isInInterface = GetComponentInParent<InterfaceParticles>() != nullptr;
     _local |= _isInInterface;
     if (!std::exchange(_wasStoppedEarly, false) && PlaysOnEnable())
         StartEmitting();

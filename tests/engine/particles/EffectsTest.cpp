@@ -1,9 +1,16 @@
+#include "engine/particles/InterfaceParticles.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/serial/Serializer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenContext.h"
 
 namespace engine {
 namespace {
@@ -142,6 +149,34 @@ TEST_F(Effects, TintedAndAdditiveEffectsShareOneBrush)
     EXPECT_EQ(tinted->BuildQuads(kIdentity).front().color, (Color{0.5f, 0.5f, 1}));
     EXPECT_EQ(plain->EffectBrush().material, tinted->EffectBrush().material);
     EXPECT_EQ(tinted->EffectBrush().overrides, nullptr);
+}
+
+TEST_F(Effects, AHundredSystemsCostOneDrawCallAndTheInterfaceDrawsItsOwnOnTop)
+{
+    const OffscreenContext context({54, 96});
+    Screen::SetWindowSize(54, 96);
+    RenderSystem& render = GetSystem<RenderSystem>();
+    render.EnableDrawing();
+    Spawn<Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    RunFrames();
+    const int idleCalls = render.DrawCalls();
+
+    const std::string disc = R"("_sprite": "sprites/particles/disc", "_burst": 1, )";
+    for (int i = 0; i < 100; ++i)
+        Build(disc + R"("_size": 4, "_additive": true)")->OwnMaterial()->SetBaseColor({0.1f, 0, 0});
+    RunFrames();
+    EXPECT_EQ(render.DrawCalls(), idleCalls + 1);
+
+    const auto screen = GameObject::Create("Screen", nullptr, &TypeOf<RectTransform>());
+    screen->AddComponent<Canvas>();
+    screen->AddComponent<InterfaceParticles>();
+    Build(disc + R"("_size": 200, "_color": "#0000ff")", screen->GetTransform());
+    RunFrames();
+    const Bitmap shot = render.Capture();
+    EXPECT_EQ(shot.At(27, 48), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(shot.At(27, 60), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(shot.At(27, 80), (Rgba{0, 0, 0, 255}));
+    render.DisableDrawing();
 }
 
 TEST_F(Effects, ATrailCoversItsLastMomentsAndSkipsWhereItWasSwitchedOff)
