@@ -1,0 +1,146 @@
+#include "engine/assets/Assets.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "frame/saves/DatabaseConfig.h"
+#include "frame/saves/DatabaseManager.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SuffixingConverter : public DatabaseConverter {
+public:
+    static void Describe(TypeBuilder<SuffixingConverter>& type) { type.Field("_suffix", &SuffixingConverter::_suffix); }
+    std::string Convert(std::string text) override { return text + _suffix; }
+
+private:
+    std::string _suffix;
+};
+
+REGISTER_TYPES(SuffixingConverter);
+
+struct WithDataFolder {
+    TemporaryFolder _temporary;
+};
+
+class Saves : WithDataFolder, public EngineTest {
+protected:
+    Saves() : EngineTest({.dataFolder = _temporary.Path() / "made on demand"})
+    {
+        Configure(R"({"_providingDelay": "00:00:01"})");
+    }
+
+    void Configure(std::string_view config) { _store.Construct(ParseContent<std::shared_ptr<DatabaseConfig>>(config)); }
+
+    DatabaseManager _store;
+    DataFolder& _folder = GetSystem<DataFolder>();
+};
+
+TEST_F(Saves, ABurstWaitsOnGameTimeAndWritesItsLastText)
+{
+    _store.ProvideByQueue("Player Name", "first");
+    RunSeconds(0.6f);
+    _store.ProvideByQueue("Player Name", "last");
+    Time::SetScale(0);
+    RunSeconds(5);
+    EXPECT_FALSE(_store.Contain("Player Name"));
+
+    Time::SetScale(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(_folder.Read("Player Name.database"), "last");
+
+    _store.ProvideByQueue("Player Name", "again");
+    RunSeconds(1.1f);
+    EXPECT_EQ(_store.Receive("Player Name"), "again");
+}
+
+TEST_F(Saves, AnImmediateWriteEndsTheQueuedOne)
+{
+    _store.ProvideByQueue("Coins", "stale");
+    RunSeconds(0.6f);
+    _store.ProvideImmediatly("Coins", "now");
+    _store.ProvideByQueue("Coins", "later");
+    RunSeconds(0.6f);
+    EXPECT_EQ(_store.Receive("Coins"), "now");
+    RunSeconds(0.5f);
+    EXPECT_EQ(_store.Receive("Coins"), "later");
+}
+
+TEST_F(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
+{
+    EXPECT_EQ(_store.Receive("Absent"), "");
+    _store.ProvideByQueue("", "text");
+    EXPECT_THAT(_log.TakeErrors(),
+                ElementsAre("Provided key is not exist in database", "Received key is null or empty"));
+
+    const auto obstacle = _application.Settings().dataFolder / "Coins.database";
+    std::filesystem::create_directories(obstacle);
+    _store.ProvideByQueue("Coins", "1");
+    RunSeconds(1.1f);
+    EXPECT_THAT(_folder.List(), IsEmpty());
+    EXPECT_TRUE(_log.TakeError("Could not write"));
+
+    std::filesystem::remove(obstacle);
+    _store.ProvideByQueue("Coins", "2");
+    RunSeconds(1.1f);
+    EXPECT_EQ(_store.Receive("Coins"), "2");
+}
+
+TEST_F(Saves, ConvertersRunInOrderOnReading)
+{
+    Configure(
+        R"({"_databaseConverters": {"SuffixingConverter": {"_suffix": "b"}, "SuffixingConverter#2": {"_suffix": "c"}}})");
+    _store.ProvideImmediatly("Key", "a");
+    EXPECT_EQ(_store.Receive("Key"), "abc");
+    EXPECT_EQ(_folder.Read("Key.database"), "a");
+}
+
+TEST_F(Saves, EveryUnreadableTextIsKeptAsideAndTheKeyStartsAfresh)
+{
+    using Levels = std::vector<int>;
+    const auto noNegatives = [](const Levels& levels) {
+        if (std::ranges::min(levels) < 0)
+            throw Error("negative level");
+    };
+    EXPECT_FALSE(_store.Load<Levels>("Levels"));
+
+    const std::pair<const char*, const char*> cases[] = {{"[1, 2", "Levels.unreadable"},
+                                                         {"", "Levels.unreadable-2"},
+                                                         {"null", "Levels.unreadable-3"},
+                                                         {R"(["one"])", "Levels.unreadable-4"},
+                                                         {"[-1]", "Levels.unreadable-5"}};
+    for (const auto& [text, keptAs] : cases) {
+        _store.ProvideImmediatly("Levels", text);
+        EXPECT_FALSE(_store.Load<Levels>("Levels", SaveProfile::Plain, noNegatives)) << text;
+        EXPECT_TRUE(_log.TakeError(keptAs));
+        EXPECT_EQ(_folder.Read(keptAs), text);
+        EXPECT_FALSE(_store.Contain("Levels"));
+    }
+
+    _store.SaveImmediately("Levels", Levels{1, 2});
+    EXPECT_EQ(_store.Load<Levels>("Levels"), (Levels{1, 2}));
+}
+
+TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)
+{
+    GetSystem<Preferences>().Set("Music", "off");
+    EXPECT_EQ(Preferences().Get("Music"), "off");
+    _store.ProvideImmediatly("Running", "text");
+    _store.ProvideByQueue("Queued", "text");
+
+    _store.StopSaving();
+    GetSystem<Preferences>().DeleteAll();
+    _folder.DeleteAll();
+    _store.ProvideImmediatly("Playtime", "60");
+    _application.SetPaused(true);
+
+    EXPECT_THAT(_folder.List(), IsEmpty());
+    EXPECT_FALSE(GetSystem<Preferences>().Has("Music"));
+}
+
+} // namespace
+} // namespace game
