@@ -6,7 +6,7 @@
 
 #ifdef VERTEX
 layout(location = 2) in vec3 aNormal;
-layout(location = 3) in vec4 aFinish; // tinted, unlit, glossy
+layout(location = 3) in vec4 aFinish; // tinted, unlit, glossy, layer of paint
 layout(location = 4) in vec4 aBaseColor;
 layout(location = 5) in vec4 aGlow;   // _GlowColor, and _Whiteness in alpha
 layout(location = 6) in vec4 aPivot;
@@ -21,6 +21,13 @@ vec3 WorldPosition()
 vec3 WorldNormal()
 {
     return vec4(aNormal, 0.0) * aToWorld;
+}
+
+// Each layer of paint is drawn a little nearer than the one beneath, so that eyes stay on top of their face.
+vec4 SurfaceClipPosition(vec3 world)
+{
+    float nearer = aFinish.w * 255.0 * 0.02 * length(WorldNormal());
+    return uViewProjection * vec4(world - uViewDirection * nearer, 1.0);
 }
 
 vec4 SurfaceColor()

@@ -7,7 +7,7 @@ VARYING vec3 vShaded;
 VARYING vec4 vNormal; // gloss in w
 
 #ifdef VERTEX
-const vec3 kShade = vec3(0.74, 0.72, 0.86);
+const vec3 kShade = vec3(0.82, 0.79, 0.92);
 
 void main()
 {
@@ -19,12 +19,12 @@ void main()
     color.rgb += vec3(1.0, 0.92, 0.6) * edge * (0.75 + 0.35 * sin(uTime * 7.0));
 #endif
     vec3 lit = color.rgb * mix(0.93 + 0.09 * dot(normal, uLightDirection), 1.0, aFinish.y);
-    vec3 shaded = color.rgb * mix(kShade, vec3(1.0), aFinish.y);
+    vec3 shaded = color.rgb * mix(kShade * (0.7 + 0.3 * color.rgb), vec3(1.0), aFinish.y);
 
     vLit = vec4(mix(lit, vec3(1.0), aGlow.a), color.a);
     vShaded = mix(shaded, vec3(1.0), aGlow.a);
     vNormal = vec4(normal, aFinish.z);
-    gl_Position = uViewProjection * vec4(WorldPosition(), 1.0);
+    gl_Position = SurfaceClipPosition(WorldPosition());
 }
 #endif
 
@@ -32,8 +32,8 @@ void main()
 void main()
 {
     float light = dot(normalize(vNormal.xyz), uLightDirection);
-    vec3 color = mix(vShaded, vLit.rgb, clamp((light - 0.3) * 14.0, 0.0, 1.0));
-    color = mix(color, vec3(1.0), clamp((light - 0.962) * 120.0, 0.0, 0.6) * vNormal.w);
+    vec3 color = mix(vShaded, vLit.rgb, clamp((light - 0.26) * 14.0, 0.0, 1.0));
+    color = mix(color, vec3(1.0), clamp((light - 0.97) * 120.0, 0.0, 0.6) * vNormal.w);
     fragColor = vec4(color, 1.0) * vLit.a;
 }
 #endif

@@ -6,7 +6,10 @@ namespace {
 
 constexpr float kCoarsestPixelsPerUnit = 12;
 constexpr float kLevelsPerDoubling = 2;
-constexpr float kTolerancePixels = 0.7f;
+/// Crowds are drawn small and must be cheap; what is drawn large is drawn alone, and looked at.
+constexpr float kCrowdPixelsPerUnit = 80;
+constexpr float kCrowdTolerancePixels = 0.85f;
+constexpr float kCloseUpTolerancePixels = 0.35f;
 constexpr float kBoundsPixelsPerUnit = 48;
 
 } // namespace
@@ -58,7 +61,8 @@ const MeshLevel& Mesh::Level(float pixelsPerUnit) const
     std::unique_ptr<MeshLevel>& level = _levels[index];
     if (!level) {
         const float density = kCoarsestPixelsPerUnit * std::exp2(static_cast<float>(index) / kLevelsPerDoubling);
-        level = std::make_unique<MeshLevel>(Bake(kTolerancePixels / density));
+        const float tolerance = density < kCrowdPixelsPerUnit ? kCrowdTolerancePixels : kCloseUpTolerancePixels;
+        level = std::make_unique<MeshLevel>(Bake(tolerance / density));
     }
     return *level;
 }

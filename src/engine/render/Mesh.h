@@ -14,7 +14,8 @@ struct MeshVertex {
     Vector3 position;
     Vector3 normal;
     Rgba color = kWhiteRgba;
-    /// How far the vertex is tinted (r), unlit (g) and glossy (b).
+    /// How far the vertex is tinted (r), unlit (g) and glossy (b). The alpha is its layer of paint, or in a hull its
+    /// height above the ground.
     Rgba finish;
 };
 

@@ -10,11 +10,11 @@ namespace {
 
 /// The same at every level of detail, so that a face does not shift between them.
 constexpr float kSupportTolerance = 0.004f;
-constexpr float kPaintLift = 0.012f;
-constexpr float kLiftPerLayer = 0.0012f;
-/// An outline that reached below this height would be hidden by the ground.
-constexpr float kGroundClearance = 0.012f;
-constexpr float kUsualOutlineWidth = 0.03f;
+constexpr float kPaintLift = 0.008f;
+/// How far paint may dip into the curve beneath it; shaders draw each layer nearer the camera by about as much.
+constexpr float kPaintSag = 0.02f;
+/// The height at which a hull vertex counts as clear of the ground; "shaders/outline" has the same.
+constexpr float kClearOfGround = 0.25f;
 
 std::uint8_t Flag(bool isSet)
 {
@@ -34,13 +34,11 @@ Matrix4 PoseOfCopy(const Piece& piece, int copy)
     return PoseMatrix(piece.step * times, Euler(piece.turn.value_or(ring) * times));
 }
 
-void KeepAboveGround(MeshVertex& vertex)
+/// What reaches below the ground anyway counts as clear of it.
+void NoteHeight(MeshVertex& vertex)
 {
-    const bool standsOnGround = vertex.position.y > -kGroundClearance;
-    if (!standsOnGround || vertex.position.y + vertex.normal.y * kUsualOutlineWidth >= kGroundClearance)
-        return;
-    vertex.position.y = std::max(vertex.position.y, kGroundClearance);
-    vertex.normal = Normalized(Flat(vertex.normal)) * std::min(Length(vertex.normal), 2 * Length(Flat(vertex.normal)));
+    const float height = vertex.position.y < -0.01f ? 1 : vertex.position.y / kClearOfGround;
+    vertex.finish.a = Rgba::From(Color().WithAlpha(height)).a;
 }
 
 } // namespace
@@ -52,7 +50,7 @@ void Baker::Add(const std::vector<Piece>& pieces, const Matrix4& toModel)
 
 MeshLevel Baker::Finish(Vector3 pivot)
 {
-    std::ranges::for_each(_level.hull.vertices, KeepAboveGround);
+    std::ranges::for_each(_level.hull.vertices, NoteHeight);
     for (Geometry* geometry : {&_level.surface, &_level.hull}) {
         for (MeshVertex& vertex : geometry->vertices)
             vertex.position -= pivot;
@@ -86,11 +84,11 @@ void Baker::AddCopy(const Piece& piece, Scope scope, const Matrix4& pose)
         return;
 
     const Geometry support = piece.IsPaintedOn() ? Geometry() : piece.Shape(kSupportTolerance);
-    int paintLayers = 0;
+    std::vector<Coat> coats;
     if (!support.indices.empty()) {
         scope.support = &support;
         scope.toSupport = {};
-        scope.paintLayers = &paintLayers;
+        scope.coats = &coats;
     }
     Add(piece.pieces, scope);
 }
@@ -110,8 +108,11 @@ void Baker::AddModel(const Piece& piece, Scope scope)
 void Baker::AddShape(const Piece& piece, const Scope& scope)
 {
     Geometry shape = piece.Shape(_tolerance / LargestScale(scope.toModel));
-    if (piece.IsPaintedOn() && scope.support)
+    std::uint8_t layer = 0;
+    if (piece.IsPaintedOn() && scope.support) {
         shape = Draped(shape, scope);
+        layer = AddCoat(*scope.coats, shape.GetBounds().Transformed(scope.toSupport));
+    }
 
     const Paint& paint = scope.paint;
     const Bounds bounds = shape.GetBounds();
@@ -119,7 +120,7 @@ void Baker::AddShape(const Piece& piece, const Scope& scope)
         const float rise = InverseLerp(bounds.Min().y, bounds.Max().y, vertex.position.y);
         const Color color = Lerp(paint.color, piece.top.value_or(paint.color), rise);
         vertex.color = Rgba::From(paint.isTinted ? color * scope.tint : color);
-        vertex.finish = {Flag(paint.isTinted && scope.keepsTint), Flag(paint.isUnlit), Flag(paint.isGlossy), 0};
+        vertex.finish = {Flag(paint.isTinted && scope.keepsTint), Flag(paint.isUnlit), Flag(paint.isGlossy), layer};
     }
 
     shape = Transformed(shape, scope.toModel);
@@ -146,11 +147,22 @@ Matrix4 Baker::Standpoint(Vector2 degrees, const Scope& scope)
     return glm::inverse(scope.toSupport) * PoseMatrix(hit->position, LookRotation(hit->normal, up));
 }
 
+std::uint8_t Baker::AddCoat(std::vector<Coat>& coats, const Bounds& bounds)
+{
+    std::uint8_t beneath = 0;
+    for (const Coat& coat : coats) {
+        if (coat.bounds.Intersects(bounds))
+            beneath = std::max(beneath, coat.layer);
+    }
+    coats.push_back({bounds, ++beneath});
+    return beneath;
+}
+
 Geometry Baker::Draped(const Geometry& flat, const Scope& scope)
 {
     // A triangle's sides are chords of the curve beneath: keep them too short to dip into it.
     const Vector3 extents = scope.support->GetBounds().Extents();
-    const float longestSide = std::sqrt(12 * kPaintLift * std::max({extents.x, extents.y, extents.z}));
+    const float longestSide = std::sqrt(8 * kPaintSag * std::max({extents.x, extents.y, extents.z}));
     Geometry draped = Transformed(flat, scope.toSupport);
     const Vector3 size = flat.GetBounds().size * LargestScale(scope.toSupport);
     const int cuts = std::min(CeilToInt(std::log2(std::max(size.x, size.y) / longestSide)), 2);
@@ -158,10 +170,9 @@ Geometry Baker::Draped(const Geometry& flat, const Scope& scope)
         draped = Subdivided(draped);
 
     const Vector3 outwards = MultiplyVector(scope.toSupport, kForward);
-    const float lift = kPaintLift + kLiftPerLayer * static_cast<float>((*scope.paintLayers)++);
     for (MeshVertex& vertex : draped.vertices) {
         if (const auto hit = OutermostHit(*scope.support, {vertex.position, outwards})) {
-            vertex.position = hit->position + hit->normal * lift;
+            vertex.position = hit->position + hit->normal * kPaintLift;
             vertex.normal = hit->normal;
         }
     }

@@ -23,6 +23,12 @@ private:
         bool isOutlined = true;
     };
 
+    /// A piece that is painted on a shape, and how many lie on each other there.
+    struct Coat {
+        Bounds bounds;
+        std::uint8_t layer = 0;
+    };
+
     struct Scope {
         Matrix4 toModel;
         Paint paint;
@@ -32,7 +38,7 @@ private:
         /// The nearest shape around, which pieces stand on or are painted on.
         const Geometry* support = nullptr;
         Matrix4 toSupport;
-        int* paintLayers = nullptr;
+        std::vector<Coat>* coats = nullptr;
     };
 
     void Add(const std::vector<Piece>& pieces, const Scope& scope);
@@ -42,6 +48,7 @@ private:
 
     static Paint PaintOf(const Piece& piece, const Paint& inherited);
     static Matrix4 Standpoint(Vector2 degrees, const Scope& scope);
+    static std::uint8_t AddCoat(std::vector<Coat>& coats, const Bounds& bounds);
     static Geometry Draped(const Geometry& flat, const Scope& scope);
 
     float _tolerance;

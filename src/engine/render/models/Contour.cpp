@@ -17,12 +17,15 @@ Vector2 NormalOfSide(Vector2 from, Vector2 to)
     return Normalized(Vector2(to.y - from.y, from.x - to.x));
 }
 
-void MakeAnticlockwise(std::vector<Vector2>& corners)
+/// An open line is taken to be closed along the y axis.
+void MakeAnticlockwise(std::vector<Vector2>& corners, bool isClosed)
 {
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     float area = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        area += Cross(corners[i], corners[(i + 1) % corners.size()]);
+    for (std::size_t i = isClosed ? 0 : 1; i < corners.size(); ++i) {
+        const Vector2 before = corners[(i + corners.size() - 1) % corners.size()];
+        area += (before.x + corners[i].x) * (corners[i].y - before.y);
+    }
     if (area < 0)
         std::ranges::reverse(corners);
 }
@@ -84,7 +87,7 @@ void AppendArc(Contour& contour, Vector2 center, float radius, float fromDegrees
 
 Contour OpenContour(std::vector<Vector2> corners, float radius, const Detail& detail)
 {
-    MakeAnticlockwise(corners);
+    MakeAnticlockwise(corners, false);
     if (corners.size() < 2)
         return {};
     const std::size_t last = corners.size() - 1;
@@ -103,7 +106,7 @@ Contour OpenContour(std::vector<Vector2> corners, float radius, const Detail& de
 
 Contour ClosedContour(std::vector<Vector2> corners, float radius, const Detail& detail)
 {
-    MakeAnticlockwise(corners);
+    MakeAnticlockwise(corners, true);
     Contour contour;
     const std::size_t count = corners.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -15,7 +15,7 @@ struct PortraitPose {
 
     /// Degrees that it turns from facing the viewer, and that the viewer looks down.
     float yaw = 20;
-    float pitch = 15;
+    float pitch = 22;
     /// At 1 the whole model just fits.
     float zoom = 1;
     /// The point of the whole picture that is zoomed in on, from 0 to 1.

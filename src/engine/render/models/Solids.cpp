@@ -71,6 +71,12 @@ Geometry Revolve(const Contour& profile, float degrees, const Detail& detail)
         }
     }
     Stitch(solid, steps + 1);
+
+    if (degrees < 360) {
+        const Geometry cut = Fill(profile);
+        solid.Append(cut, PoseMatrix(kZero, Euler(0, -90 - degrees / 2, 0)));
+        solid.Append(cut, PoseMatrix(kZero, Euler(0, -90 + degrees / 2, 0), {1, 1, -1}));
+    }
     return solid;
 }
 
@@ -78,8 +84,10 @@ Geometry Extrude(const Contour& outline, float depth, float bevel, const Detail&
 {
     // The side's cross-section, as (how far out, z).
     const float half = depth / 2;
-    Contour side = OpenContour({{-half, -half}, {0, -half}, {0, half}, {-half, half}}, bevel, detail);
+    Contour side = OpenContour({{0, -half}, {half, -half}, {half, half}, {0, half}}, bevel, detail);
     side = {side.begin() + 1, side.end() - 1};
+    for (ContourPoint& ring : side)
+        ring.position.x -= half;
 
     Geometry solid;
     for (const ContourPoint& ring : side) {
