@@ -27,8 +27,9 @@ void EventBase::Remove(ObjectId owner, MethodBits method)
     if (!_subscribers)
         return;
     Subscribers& subscribers = Edit();
-    const auto found = std::ranges::find_if(
-        subscribers, [&](const Subscriber& subscriber) { return subscriber.owner == owner && subscriber.method == method; });
+    const auto found = std::ranges::find_if(subscribers, [&](const Subscriber& subscriber) {
+        return subscriber.owner == owner && subscriber.method == method;
+    });
     if (found != subscribers.end())
         subscribers.erase(found);
 }

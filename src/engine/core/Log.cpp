@@ -38,7 +38,8 @@ void Log::Write(LogLevel level, std::string_view message)
     }
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
     std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
-    std::fprintf(stream, "%s%.*s\n", kPrefixes[static_cast<int>(level)], static_cast<int>(message.size()), message.data());
+    std::fprintf(stream, "%s%.*s\n", kPrefixes[static_cast<int>(level)], static_cast<int>(message.size()),
+                 message.data());
     std::fflush(stream);
 }
 

@@ -19,7 +19,8 @@ Async<> LogErrorOf(Async<> flow)
 
 REGISTER_TYPES(Component);
 
-void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive, std::vector<void*>* all)
+void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
+                              std::vector<void*>* all)
 {
     for (const auto& component : object._components) {
         void* match = component->GetType().IsA(type) ? CastTo(component.get(), type) : nullptr;

@@ -20,7 +20,8 @@ template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T& element)
 {
     // From the back: that is where a scene being torn down and short-lived objects are taken from.
-    const auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& other) { return other.get() == &element; });
+    const auto found =
+        std::find_if(list.rbegin(), list.rend(), [&](const auto& other) { return other.get() == &element; });
     std::unique_ptr<T> extracted = std::move(*found);
     list.erase(std::next(found).base());
     return extracted;

@@ -125,7 +125,8 @@ Ref<Transform> Transform::Find(std::string_view path) const
     const std::size_t slash = path.find('/');
     for (const auto& child : _gameObject->_children) {
         if (child->Name() == path.substr(0, slash))
-            return slash == std::string_view::npos ? child->GetTransform() : child->_transform->Find(path.substr(slash + 1));
+            return slash == std::string_view::npos ? child->GetTransform()
+                                                   : child->_transform->Find(path.substr(slash + 1));
     }
     return nullptr;
 }
@@ -133,7 +134,8 @@ Ref<Transform> Transform::Find(std::string_view path) const
 int Transform::SiblingIndex() const
 {
     const GameObject::List& siblings = _gameObject->Siblings();
-    return static_cast<int>(std::ranges::find(siblings, _gameObject, &std::unique_ptr<GameObject>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, _gameObject, &std::unique_ptr<GameObject>::get) -
+                            siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index)

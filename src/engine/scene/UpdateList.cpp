@@ -27,7 +27,7 @@ void UpdateList::Exclude(Component& component)
 void UpdateList::Run()
 {
     if (std::erase(_components, nullptr) > 0) {
-        for (int index = 0; Component* component : _components)
+        for (int index = 0; Component * component : _components)
             component->_listIndices[_kind] = index++;
     }
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
