@@ -194,6 +194,7 @@ void InterfaceSystem::DrawInterface(DrawList& list, const Camera* camera)
 
 void InterfaceSystem::SettleLayouts()
 {
+    _settling = nullptr; // left set if the last rebuild ended in an error
     for (int round = 0; round < kMaxLayoutRounds && !_dirtyRoots.empty(); ++round) {
         for (const Ref<RectTransform>& root : std::exchange(_dirtyRoots, {})) {
             if (!root || !root->GetGameObject()->IsActiveInHierarchy())

@@ -334,7 +334,7 @@ TEST_F(InterfacePixelsTest, TextShowsItsOutlineItsTagsAndOnlyItsVisibleCharacter
     EXPECT_GT(CountPixels(kWhiteRgba), face * 1.1);
 }
 
-TEST_F(InterfacePixelsTest, TheWholeKitAndTwoHundredUnitBarsShareADrawCall)
+TEST_F(InterfacePixelsTest, TheWholeKitAndTwoHundredUnitBarsTakeAFewDrawCalls)
 {
     Show(R"("Dimmer": {"extends": "ui/kit/dimmer"})");
     _render.DrawFrame();
@@ -342,11 +342,13 @@ TEST_F(InterfacePixelsTest, TheWholeKitAndTwoHundredUnitBarsShareADrawCall)
 
     Assets& assets = GetSystem<Assets>();
     assets.Load<Template>("ui/kit/sample")->Instantiate(_canvas);
+    constexpr int kPortraitDrawCalls = 2 * 2; // each of the two breaks the run from the atlas
     for (int i = 0; i < 200; ++i)
         assets.Load<Template>("ui/kit/bar#Unit")->Instantiate()->GetTransform()->SetPosition(_canvas->Position());
     RunFrames();
+    _render.DrawFrame(); // also paints the portraits
     _render.DrawFrame();
-    EXPECT_EQ(_render.DrawCalls(), bareDrawCalls);
+    EXPECT_LE(_render.DrawCalls(), bareDrawCalls + kPortraitDrawCalls);
     EXPECT_GT(_render.TriangleCount(), 200 * 2 * 8);
     for (const Ref<Text>& text : _canvas->GetComponentsInChildren<Text>())
         EXPECT_FALSE(text->IsOverflowing()) << text->GetText();

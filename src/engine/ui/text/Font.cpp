@@ -19,7 +19,7 @@ Font::Font(const std::filesystem::path& file) : _face(std::make_unique<Face>())
     if (FT_Init_FreeType(&_face->library) || FT_New_Face(_face->library, file.c_str(), 0, &_face->face))
         throw Error("Cannot open the font " + file.string());
     FT_Set_Pixel_Sizes(_face->face, 0, kPixelsPerEm);
-    FT_Property_Set(_face->library, "sdf", "spread", &kSpreadPixels);
+    FT_Property_Set(_face->library, "bsdf", "spread", &kSpreadPixels);
 }
 
 Font::~Font() = default;
@@ -35,8 +35,9 @@ float Font::Advance(char32_t code) const
 GlyphField Font::Rasterize(char32_t code) const
 {
     const FT_GlyphSlot slot = _face->face->glyph;
+    // Measuring distances on a plain rendering is many times faster than on the curves.
     if (FT_Load_Char(_face->face, code, FT_LOAD_NO_HINTING) || slot->outline.n_points == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+        FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
         return {};
 
     const FT_Bitmap& bitmap = slot->bitmap;
