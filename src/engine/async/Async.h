@@ -42,8 +42,7 @@ struct Promise : PromiseResult<T> {
     template <class First>
         requires std::convertible_to<First*, const Object*>
     Promise(First& first, auto&...) : owner(&first)
-    {
-    }
+    {}
 
     Async<T> get_return_object()
     {

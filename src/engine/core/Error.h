@@ -14,8 +14,7 @@ public:
     template <class First, class... Rest>
     Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest)
         : std::runtime_error(fmt::vformat(format, fmt::make_format_args(first, rest...)))
-    {
-    }
+    {}
 };
 
 } // namespace engine

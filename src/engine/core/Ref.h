@@ -21,20 +21,17 @@ public:
     template <class U>
         requires std::convertible_to<U*, T*>
     Ref(U* object) : _object(object), _id(object ? object->InstanceId() : ObjectId())
-    {
-    }
+    {}
 
     template <class U>
         requires std::convertible_to<U*, T*>
     Ref(const std::shared_ptr<U>& object) : Ref(object.get())
-    {
-    }
+    {}
 
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
     Ref(const Ref<U>& other) : _object(other.Get()), _id(other.Id())
-    {
-    }
+    {}
 
     T* Get() const { return _id.IsAlive() ? _object : nullptr; }
     ObjectId Id() const { return _id; }

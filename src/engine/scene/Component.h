@@ -77,7 +77,8 @@ private:
     enum class Reach { Self, Ancestors, Descendants };
 
     /// Stops at the first match unless it is given a list to fill.
-    static void* Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive, std::vector<void*>* all);
+    static void* Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
+                        std::vector<void*>* all);
     void* FindFirst(const Type& type, Reach reach, Inactive inactive) const;
 
     template <class T>

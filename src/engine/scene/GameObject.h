@@ -17,7 +17,8 @@ public:
     static void Describe(TypeBuilder<GameObject>& type);
 
     /// A new, active object under the parent, or else in the active scene. It may be given a subclass of `Transform`.
-    static Ref<GameObject> Create(std::string name, Ref<Transform> parent = nullptr, const Type* transformType = nullptr);
+    static Ref<GameObject> Create(std::string name, Ref<Transform> parent = nullptr,
+                                  const Type* transformType = nullptr);
     static Ref<GameObject> Create(std::string name, Scene& scene, const Type* transformType = nullptr);
 
     const std::string& Name() const { return _name; }
