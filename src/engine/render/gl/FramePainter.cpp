@@ -6,6 +6,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -82,6 +86,16 @@ bool HasSolids(const DrawList& list)
     });
 }
 
+/// A software driver takes and frees megabytes in every frame. Handing them back to the system each time would more
+/// than double the time a crowded frame takes.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
 template <class Cache>
 void DropOrphans(Cache& cache)
 {
@@ -93,6 +107,7 @@ void DropOrphans(Cache& cache)
 FramePainter::FramePainter(const PropertyBlock& globals)
     : _globals(globals), _copy(GetSystem<Assets>().Load<Material>("materials/copy"))
 {
+    KeepFreedMemory();
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
 }
