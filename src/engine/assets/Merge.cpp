@@ -1,5 +1,6 @@
 #include "engine/assets/Merge.h"
 
+#include "engine/reflect/Type.h"
 #include "engine/serial/Json.h"
 
 namespace engine {
@@ -26,6 +27,17 @@ void Append(Json& base, const Json& addition)
     }
 }
 
+/// Spells out a bare value under a class's name, such as `"Text": "Paused"`, so that it merges with other fields.
+Json WithNamedField(const Json& member)
+{
+    const Type* type = Type::Find(std::string_view(member.key).substr(0, member.key.find('#')));
+    if (member.Is(Json::Kind::Object) || !type || type->ShorthandField().empty())
+        return member;
+    Json object{Json::Kind::Object, member.line, member.source, member.key, {}, {member}};
+    object.items.front().key = type->ShorthandField();
+    return object;
+}
+
 } // namespace
 
 void Merge(Json& base, const Json& changes)
@@ -50,6 +62,9 @@ void MergeMember(Json& base, const Json& change)
         Merge(base.items.emplace_back(), change);
     } else if (change.Is(Json::Kind::Null)) {
         base.Remove(change.key);
+    } else if (member->Is(Json::Kind::Object) != change.Is(Json::Kind::Object)) {
+        *member = WithNamedField(*member);
+        Merge(*member, WithNamedField(change));
     } else {
         Merge(*member, change);
     }

@@ -243,6 +243,13 @@ const Type* Type::FindShorthandOwner() const
     return nullptr;
 }
 
+std::string_view Type::ShorthandField() const
+{
+    DescribeAncestors();
+    const Type* owner = FindShorthandOwner();
+    return owner ? owner->Description().shorthandField : std::string_view();
+}
+
 void Type::ReadShorthand(const Reader& value, void* whole) const
 {
     const Type& owner = *FindShorthandOwner();

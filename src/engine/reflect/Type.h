@@ -87,6 +87,8 @@ public:
 
     /// Whether content may write a bare value in place of an object of this type; the most derived way counts.
     bool HasShorthand() const { return FindShorthandOwner() != nullptr; }
+    /// The field that a bare value fills; empty if a method reads it, or nothing does.
+    std::string_view ShorthandField() const;
     void ReadShorthand(const Reader& value, void* whole) const;
     /// Calls every after-load method, those of bases first.
     void RunAfterLoad(void* whole) const;

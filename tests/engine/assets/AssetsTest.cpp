@@ -38,6 +38,7 @@ struct Gizmo : Component {
     static void Describe(TypeBuilder<Gizmo>& type)
     {
         type.Field("power", &Gizmo::power)
+            .Shorthand("power")
             .Field("target", &Gizmo::target)
             .Field("other", &Gizmo::other)
             .Field("aim", &Gizmo::aim)
@@ -133,6 +134,18 @@ TEST_F(AssetsTest, OverridesMergeRemoveAppendAndReorder)
     for (const auto& child : top->Children())
         children.push_back(fmt::format("{} {} {}", child->Name(), child->Layer(), child->IsActiveSelf()));
     EXPECT_THAT(children, ElementsAre("B 4 true", "C 4 false", "B 4 true"));
+}
+
+TEST_F(AssetsTest, ABareValueMergesAsTheFieldItStandsFor)
+{
+    Add("gizmos", R"({"components": {"Gizmo": 3, "Gizmo#2": {"enabled": false}},
+                      "family": {"Changed": {"components": {"Gizmo": {"enabled": false}, "Gizmo#2": 3}}}})");
+
+    const std::vector<Ref<Gizmo>> gizmos = Copy("gizmos#Changed")->GetComponents<Gizmo>();
+
+    ASSERT_EQ(gizmos.size(), 2u);
+    for (const Ref<Gizmo>& gizmo : gizmos)
+        EXPECT_TRUE(gizmo->power == 3 && !gizmo->IsEnabled());
 }
 
 TEST_F(AssetsTest, TemplatesBuildOnTheirModelsParts)
