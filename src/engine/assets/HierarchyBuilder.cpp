@@ -19,7 +19,7 @@ std::vector<Reader> WrittenComponents(const Blueprint& blueprint)
 
 const Type& ClassOf(const Reader& component)
 {
-    const Type& type = ReadClassName(component.Key(), TypeOf<Component>());
+    const Type& type = ComponentClass(component);
     if (component.IsNull())
         component.Fail(fmt::format("there is no {} to remove", component.Name()));
     if (!type.CanCreate())
@@ -131,7 +131,7 @@ void Fill(const BuiltObject& built)
         built.object->SetLayer(built.parent->object->Layer());
     const ReadContext context{.references = &built};
     for (const BuiltObject::WrittenComponent& written : built.components)
-        ReadFields(Reader(*written.fields, context), *written.component);
+        ReadFields(Reader(*written.fields, context), *written.component, "type");
     if (built.object && built.blueprint)
         ApplySettings(*built.object, Reader(built.blueprint->settings, kContent));
     for (const BuiltObject& child : built.children)
@@ -139,6 +139,13 @@ void Fill(const BuiltObject& built)
 }
 
 } // namespace
+
+const Type& ComponentClass(const Reader& component)
+{
+    const Type& listed = ReadClassName(component.Key(), TypeOf<Component>());
+    const std::optional<Reader> subclass = component.IsObject() ? component.Find("type") : std::nullopt;
+    return subclass ? ReadClassName(*subclass, listed) : listed;
+}
 
 Ref<GameObject> BuildObject(const Blueprint& blueprint, const std::string& name, Scene& scene)
 {

@@ -28,7 +28,7 @@ bool Template::HasPart(const Type& wanted) const
         return true;
     const Json* components = _blueprint->settings.Find("components");
     return components && std::ranges::any_of(components->items, [&](const Json& component) {
-               return ReadClassName(Reader(component, ReadContext{}).Key(), TypeOf<Component>()).IsA(wanted);
+               return ComponentClass(Reader(component, ReadContext{})).IsA(wanted);
            });
 }
 

@@ -12,6 +12,14 @@ Registration& ContainerBuilder::RegisterInstance(Ref<Object> instance)
     return registration;
 }
 
+void ContainerBuilder::LeaveUnstarted(const Type& type)
+{
+    for (Registration& registration : _registrations) {
+        if (registration._type == &type)
+            registration._isEntryPoint = false;
+    }
+}
+
 std::shared_ptr<Container> ContainerBuilder::Build()
 {
     return Make<Container>(std::exchange(_registrations, {}));

@@ -77,6 +77,9 @@ public:
         return registration;
     }
 
+    /// Turns the entry points of a class into plain singletons.
+    void LeaveUnstarted(const Type& type);
+
     /// Nothing is made or started yet: see `Container::Start`.
     std::shared_ptr<Container> Build();
 

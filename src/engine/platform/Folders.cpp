@@ -1,5 +1,7 @@
 #include "engine/platform/Folders.h"
 
+#include "engine/core/Error.h"
+
 #include <SDL.h>
 
 namespace engine {
@@ -9,9 +11,8 @@ namespace {
 std::filesystem::path TakePath(char* path, std::string_view what)
 {
     const std::unique_ptr<char, void (*)(void*)> owned(path, SDL_free);
-    if (!owned) {
-        throw std::runtime_error(fmt::format("The {} folder is not available ({})", what, SDL_GetError()));
-    }
+    if (!owned)
+        throw Error("The {} folder is not available ({})", what, SDL_GetError());
     return owned.get();
 }
 
@@ -20,9 +21,8 @@ std::filesystem::path TakePath(char* path, std::string_view what)
 std::filesystem::path ContentFolderBesideProgram()
 {
     const auto folder = TakePath(SDL_GetBasePath(), "program's") / "content";
-    if (!std::filesystem::is_directory(folder)) {
-        throw std::runtime_error(fmt::format("The content folder is missing: {}", folder.string()));
-    }
+    if (!std::filesystem::is_directory(folder))
+        throw Error("The content folder is missing: {}", folder.string());
     return folder;
 }
 

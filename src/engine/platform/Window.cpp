@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/Error.h"
+
 #include <SDL.h>
 
 namespace engine {
@@ -19,9 +21,8 @@ bool IsInvisibleFallback()
 void SkipUnusableDrivers()
 {
 #if defined(__linux__) && !defined(__ANDROID__)
-    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
-    }
 #endif
 }
 
@@ -30,9 +31,8 @@ glm::ivec2 FitOnDesktop(glm::ivec2 size)
 {
     constexpr float kLargestShare = 0.92f; // leaves room for the title bar
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return size;
-    }
     const glm::vec2 room = glm::vec2(desktop.w, desktop.h) * kLargestShare / glm::vec2(size);
     return glm::vec2(size) * std::min({1.0f, room.x, room.y});
 }
@@ -52,12 +52,11 @@ Window::Video::Video(bool isOffscreen)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("No display was found ({})", SDL_GetError()));
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error("No display was found ({})", SDL_GetError());
     if (IsInvisibleFallback()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("No display was found");
+        throw Error("No display was found");
     }
 }
 
@@ -69,9 +68,8 @@ Window::Video::~Video()
 Window::Window(const WindowSettings& settings)
     : _video(settings.isOffscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
 {
-    if (!TryOpen(settings)) {
-        throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
-    }
+    if (!TryOpen(settings))
+        throw Error("OpenGL ES 3.0 is not available ({})", SDL_GetError());
     if (!settings.isOffscreen) {
         SDL_SetWindowMinimumSize(_window.get(), kSmallestSize.x, kSmallestSize.y);
         SDL_GL_SetSwapInterval(1);
@@ -91,9 +89,8 @@ bool Window::TryOpen(const WindowSettings& settings)
     const glm::ivec2 size = settings.isOffscreen ? settings.size : FitOnDesktop(settings.size);
     _window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (_window) {
+    if (_window)
         _context.reset(SDL_GL_CreateContext(_window.get()));
-    }
     return _context != nullptr;
 }
 
@@ -109,11 +106,6 @@ glm::ivec2 Window::PointSize() const
     glm::ivec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
     return size;
-}
-
-bool Window::IsMinimized() const
-{
-    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void Window::Present()

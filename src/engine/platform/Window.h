@@ -25,7 +25,6 @@ public:
     glm::ivec2 PixelSize() const;
     /// The size in the units of mouse positions, which are coarser than pixels on a dense display.
     glm::ivec2 PointSize() const;
-    bool IsMinimized() const;
     void Present();
 
 private:

@@ -19,7 +19,7 @@ void GameScope::Construct(Container& resolver)
         resolver.Inject(installer);
 }
 
-void GameScope::Build()
+void GameScope::Build(const std::function<void(ContainerBuilder&)>& amend)
 {
     if (_container)
         return;
@@ -27,6 +27,8 @@ void GameScope::Build()
     ContainerBuilder builder;
     for (const Ref<Installer>& installer : Installers())
         installer->Install(builder);
+    if (amend)
+        amend(builder);
     _container = builder.Build();
 
     GetSystem<Scenes>().SetContainer(_container);

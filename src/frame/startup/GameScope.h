@@ -11,8 +11,8 @@ public:
     static void Describe(TypeBuilder<GameScope>& type);
     void Construct(Container& resolver);
 
-    /// Runs the installers and starts the entry points. A second call does nothing.
-    void Build();
+    /// Runs the installers and starts the entry points; `amend` has its say in between. A second call does nothing.
+    void Build(const std::function<void(ContainerBuilder&)>& amend = {});
 
     /// Null until the scope is built.
     Ref<Container> GetContainer() const { return _container; }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+#include <optional>
+
+union SDL_Event;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
+namespace engine {
+
+class Application;
+class Window;
+
+/// Passes what the operating system reports on to the input and the application.
+class DeviceEvents {
+public:
+    DeviceEvents(Application& application, const Window& window);
+
+    /// Takes everything that has happened since the last call.
+    void Poll();
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void ReportMouse(int x, int y);
+    /// From a share of the window, counted from its top left.
+    Vector2 ToScreen(Vector2 share) const;
+    void ApplyRequests();
+
+    Application& _application;
+    const Window& _window;
+    Input& _input;
+    std::array<std::optional<std::int64_t>, Input::kFingerCount> _fingerIds;
+    bool _isMouseDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/platform/MainLoop.h"
+
+#include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/DeviceEvents.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace engine {
+
+namespace {
+
+constexpr int kPollsPerSecondWhilePaused = 10;
+
+void RunFrames(Application& application, Window& window, DeviceEvents& events)
+{
+    FramePacer pacer;
+    while (!application.IsQuitRequested()) {
+        const float seconds =
+            pacer.AwaitFrame(application.IsPaused() ? kPollsPerSecondWhilePaused : application.TargetFrameRate());
+        events.Poll();
+        if (!application.IsPaused()) {
+            application.Tick(seconds);
+            window.Present();
+        }
+    }
+}
+
+} // namespace
+
+int RunInWindow(const std::string& gameName, const std::string& firstScene)
+try {
+    Window window({.title = gameName});
+    Application application({.contentRoots = {ContentFolderBesideProgram()},
+                             .dataFolder = UserDataFolder(gameName),
+                             .seed = std::random_device()()});
+    DeviceEvents events(application, window);
+    events.Poll(); // so that the first scene wakes on a screen of the right size
+
+    application.Get<RenderSystem>().EnableDrawing();
+    application.Get<AudioSystem>().Open(AudioOutput::Speakers);
+    application.Get<SceneLoader>().Load(firstScene, LoadSceneMode::Single);
+    RunFrames(application, window, events);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{} cannot run: {}\n", gameName, error.what());
+    return EXIT_FAILURE;
+}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "interface/pointer/InputAxisAttribute.h"
+
+namespace game {
+
+REGISTER_TYPES(InputAxisAttribute);
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "interface/pointer/JoystickProvider.h"
+
+namespace game {
+
+REGISTER_TYPES(JoystickProvider);
+
+} // namespace game

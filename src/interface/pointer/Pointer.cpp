@@ -1,0 +1,21 @@
+#include "interface/pointer/Pointer.h"
+
+#include "engine/input/InputAction.h"
+
+namespace game {
+
+void PointerComposite::Register()
+{
+    GetSystem<InputComposites>().Register("Pointer", {"contact", "inputId", "position", "delta", "pressure"});
+}
+
+Pointer PointerComposite::ReadValue(const InputAction& action)
+{
+    const float force = action.ReadFloat(pressure);
+    return {.Contact = action.ReadButton(contact),
+            .Position = action.ReadVector(position),
+            .Delta = action.ReadVector(delta),
+            .Pressure = force > 0.0f ? std::optional(force) : std::nullopt};
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace game {
+
+/// The texts of a save folder, by key.
+struct SavedGame {
+    static SavedGame FirstLaunch() { return {}; }
+    static SavedGame ReadFrom(const std::filesystem::path& folder);
+
+    SavedGame With(const std::string& key, std::string text) const;
+    void WriteTo(const std::filesystem::path& folder) const;
+
+    std::map<std::string, std::string> texts;
+};
+
+} // namespace game
