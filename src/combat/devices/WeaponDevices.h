@@ -1,0 +1,34 @@
+#pragma once
+
+#include "combat/devices/Device.h"
+
+namespace game {
+
+class MagazineCapacityAttribute;
+
+/// A device that asks for a reload when it is spent, and starts one when it is refreshed.
+class WeaponDevice : public UsableDevice {
+public:
+    void Refresh() override;
+};
+
+/// A gun: each use fires one round of its magazine.
+class RangedWeaponDevice : public WeaponDevice {
+public:
+    void Use() override;
+    void Deactivate() override;
+
+private:
+    void OnEnable() override;
+
+    Ref<MagazineCapacityAttribute> _magazineCapacityAttribute;
+};
+
+/// A blade: every swing asks for a reload, whose time is the pause between swings.
+class MeleeWeaponDevice : public WeaponDevice {
+public:
+    void Use() override;
+    void Deactivate() override;
+};
+
+} // namespace game
