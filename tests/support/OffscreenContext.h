@@ -9,6 +9,8 @@ class OffscreenContext {
 public:
     explicit OffscreenContext(glm::ivec2 size = {540, 960});
 
+    const Window& GetWindow() const { return _window; }
+
 private:
     Window _window;
 };
