@@ -1,0 +1,37 @@
+#pragma once
+
+#include "economy/upgrades/UpgradeData.h"
+
+namespace game {
+
+/// An upgrade's key in a table.
+class UpgradeKey {
+public:
+    static void Describe(TypeBuilder<UpgradeKey>& type);
+
+    explicit UpgradeKey(std::string value = {}) : _value(std::move(value)) {}
+
+    const std::string& Value() const { return _value; }
+    bool operator==(const UpgradeKey&) const = default;
+
+private:
+    std::string _value;
+};
+
+/// Every upgrade, the levels of a first run, and where levels are saved.
+class UpgradeConfig : public ScriptableNodeObject {
+public:
+    static void Describe(TypeBuilder<UpgradeConfig>& type);
+
+    const std::string& UpgradeDatabaseKey() const { return _upgradeDatabaseKey; }
+    const OrderedMap<UpgradeKey, int>& StartingUpgradeLevel() const { return _startingUpgradeLevel; }
+    /// Null for a key that no upgrade has.
+    Ref<UpgradeData> GetUpgradeData(std::string_view key) const;
+
+private:
+    std::string _upgradeDatabaseKey;
+    OrderedMap<UpgradeKey, int> _startingUpgradeLevel;
+    std::vector<std::shared_ptr<UpgradeData>> _upgrades;
+};
+
+} // namespace game
