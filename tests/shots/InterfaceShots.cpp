@@ -12,6 +12,14 @@ TEST(Shots, InterfaceKit)
     driver.SaveShot("interface-kit");
 }
 
+TEST(Shots, Showcase)
+{
+    Driver driver;
+    driver.LoadScene("scenes/samples/showcase");
+    driver.RunSeconds(2.35f);
+    driver.SaveShot("showcase");
+}
+
 TEST(Shots, Controls)
 {
     ManagersOnlyGame game;
