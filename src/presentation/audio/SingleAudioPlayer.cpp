@@ -1,0 +1,113 @@
+#include "presentation/audio/SingleAudioPlayer.h"
+
+#include "engine/audio/AudioSource.h"
+#include "frame/assets/AssetsManager.h"
+#include "interface/pointer/Interactable.h"
+#include "presentation/audio/AudioManager.h"
+
+namespace game {
+
+REGISTER_TYPES(SingleAudioPlayer, AutoSingleAudioPlayer, InteractableSingleAudioPlayer);
+
+Async<> SingleAudioPlayer::Play()
+{
+    const std::shared_ptr<SingleAudioData> data = Data();
+    if (!data)
+        co_return;
+
+    // A stop, another key or another play while the clip loads overtakes this one.
+    const CancellationToken overtaken = _waitingPlay.Restart();
+    if (_audioClip.IsDone() && !_audioClip.Result())
+        _audioClip = LoadClip();
+    const std::shared_ptr<AudioClip> clip = co_await Async(_audioClip);
+    if (overtaken.IsCancelled())
+        co_return;
+
+    const CancellationToken fade = _fadeCancellationSource.Restart();
+    _audioSource->Stop();
+    _audioSource->SetClip(clip);
+    _audioSource->SetVolume(data->Volume());
+    if (data->FadeInTime() > 0)
+        Fade(data->FadeInTime(), data->FadeInCurve(), fade).Forget();
+    _audioSource->SetPitch(data->DrawPitch());
+    _audioSource->SetLoop(data->Loop());
+    StartSource();
+
+    co_await WaitForSilence();
+    _isPlayed = false;
+}
+
+Async<> SingleAudioPlayer::Stop()
+{
+    _waitingPlay.Cancel();
+    if (!std::exchange(_isPlayed, false))
+        co_return;
+
+    const CancellationToken fade = _fadeCancellationSource.Restart();
+    if (const std::shared_ptr<SingleAudioData> data = Data(); data && data->FadeOutTime() > 0) {
+        if (co_await Fade(data->FadeOutTime(), data->FadeOutCurve(), fade).SuppressCancellation())
+            co_return;
+        if (_audioSource)
+            _audioSource->SetVolume(0);
+    }
+    if (_audioSource)
+        _audioSource->Stop();
+}
+
+void SingleAudioPlayer::SetKey(std::string key)
+{
+    _key = std::move(key);
+    _audioData = _audioManager->GetAudioData(_key);
+    _waitingPlay.Cancel();
+    _audioClip = Data() ? LoadClip() : Async<std::shared_ptr<AudioClip>>();
+}
+
+void SingleAudioPlayer::OnDisable()
+{
+    AudioPlayer::OnDisable();
+    if (const std::shared_ptr<SingleAudioData> data = Data(); data && !data->Reusable()) {
+        _assetsManager->RevokeAsset(data->AudioClipContract());
+        _audioClip = {};
+    }
+}
+
+std::shared_ptr<SingleAudioData> SingleAudioPlayer::Data() const
+{
+    return Cast<SingleAudioData>(_audioData);
+}
+
+Async<std::shared_ptr<AudioClip>> SingleAudioPlayer::LoadClip()
+{
+    _assetsManager->EnqueueContract(Data()->AudioClipContract());
+    return _assetsManager->GetAsset<AudioClip>(Data()->AudioClipContract());
+}
+
+Async<> SingleAudioPlayer::Fade(float duration, Curve curve, CancellationToken token)
+{
+    const float volume = Data()->Volume();
+    for (float elapsed = 0; _audioSource && elapsed < duration;) {
+        _audioSource->SetVolume(volume * curve.Evaluate(elapsed / duration));
+        elapsed += Time::DeltaTime();
+        co_await NextFrame(token);
+    }
+}
+
+void InteractableSingleAudioPlayer::Describe(TypeBuilder<InteractableSingleAudioPlayer>& type)
+{
+    type.Field("_interactable", &InteractableSingleAudioPlayer::_interactable);
+}
+
+void InteractableSingleAudioPlayer::OnEnable()
+{
+    if (_interactable)
+        _interactable->OnPointerClick.Subscribe(this, &AudioPlayer::Play);
+}
+
+void InteractableSingleAudioPlayer::OnDisable()
+{
+    if (_interactable)
+        _interactable->OnPointerClick.Unsubscribe(this, &AudioPlayer::Play);
+    SingleAudioPlayer::OnDisable();
+}
+
+} // namespace game

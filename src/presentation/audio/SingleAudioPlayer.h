@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/math/Curve.h"
+#include "presentation/audio/AudioPlayer.h"
+
+namespace engine {
+class AudioClip;
+}
+
+namespace game {
+
+class Interactable;
+class SingleAudioData;
+
+/// Plays one sound, with its random pitch and its fades. Playing again restarts it.
+class SingleAudioPlayer : public AudioPlayer {
+public:
+    Async<> Play() override;
+    /// Ends after the fade-out.
+    Async<> Stop() override;
+    /// An empty or unknown key gives silence.
+    void SetKey(std::string key) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<SingleAudioData> Data() const;
+    Async<std::shared_ptr<AudioClip>> LoadClip();
+    Async<> Fade(float duration, Curve curve, CancellationToken token);
+
+    Async<std::shared_ptr<AudioClip>> _audioClip; // of the present key, loaded or on its way
+    CancellationSource _fadeCancellationSource;
+    CancellationSource _waitingPlay;
+};
+
+/// Plays whenever it is enabled.
+class AutoSingleAudioPlayer : public SingleAudioPlayer {
+private:
+    void OnEnable() override { PlayOnceConstructed().Forget(); }
+};
+
+/// Plays when something is clicked.
+class InteractableSingleAudioPlayer : public SingleAudioPlayer {
+public:
+    static void Describe(TypeBuilder<InteractableSingleAudioPlayer>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Interactable> _interactable;
+};
+
+} // namespace game
