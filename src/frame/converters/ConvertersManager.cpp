@@ -1,32 +1,11 @@
 #include "frame/converters/ConvertersManager.h"
 
-#include "frame/startup/Installer.h"
+#include "frame/startup/ListInstaller.h"
 
 namespace game {
 
-class ConvertersManagerInstaller : public Installer {
-public:
-    static void Describe(TypeBuilder<ConvertersManagerInstaller>& type)
-    {
-        type.Field("_converters", &ConvertersManagerInstaller::_converters).Shorthand("_converters");
-    }
-
-    void Construct(Container& resolver)
-    {
-        for (const auto& converter : _converters)
-            resolver.Inject(converter);
-    }
-
-    void Install(ContainerBuilder& builder) override
-    {
-        for (const auto& converter : _converters)
-            builder.RegisterInstance(converter);
-        builder.RegisterEntryPoint<ConvertersManager>();
-    }
-
-private:
-    std::vector<std::shared_ptr<IConverter>> _converters;
-};
+class ConvertersManagerInstaller
+    : public ListInstaller<EntryPointInstaller<ConvertersManager>, IConverter, "_converters"> {};
 
 REGISTER_TYPES(ConvertersManager, ConvertersManagerInstaller);
 
