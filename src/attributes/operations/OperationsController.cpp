@@ -81,7 +81,7 @@ void OperationsController::Update()
         controller->Update(deltaTime);
 }
 
-void OperationsController::OnDisable()
+void OperationsController::Clear()
 {
     for (const auto& controller : _attributeControllers)
         controller->Clear();

@@ -25,12 +25,14 @@ public:
     void AddOperationInfo(const std::shared_ptr<OperationInfo>& info);
     void RemoveOperationInfo(std::string_view infoId);
     void RemoveOperationsSet(std::string_view setId) { RemoveOperationInfo(setId); }
+    /// Forgets every operation, as being disabled does; the attributes keep their values.
+    void Clear();
     bool IsImmuneToOperationsSet(std::string_view setId) const;
 
 private:
     void OnEnable() override;
     void Update() override;
-    void OnDisable() override;
+    void OnDisable() override { Clear(); }
 
     Ref<OperationsManager> _operationsManager;
     Ref<IAttributable> _attributable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Renderer;
@@ -72,5 +73,21 @@ using CellList = std::vector<Ref<Cell>>;
 
 /// A copy of the list of cells that the unit stands on.
 CellList CellsOf(const HostableUnit& unit);
+
+/// Keeps the cells reserved while a unit is being spawned, then has them host it.
+template <class T>
+Async<Ref<T>> HostOnArrival(CellList cells, Async<Ref<T>> spawn)
+{
+    const auto reserve = [&cells](bool reserved) {
+        for (const Ref<Cell>& cell : cells)
+            cell->SetReserved(reserved);
+    };
+    reserve(true);
+    const Finally release(cells.front(), [&] { reserve(false); });
+    const Ref<T> unit = co_await spawn;
+    for (const Ref<Cell>& cell : cells)
+        cell->SetUnit(Cast<HostableUnit>(unit));
+    co_return unit;
+}
 
 } // namespace game

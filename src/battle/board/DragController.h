@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/board/CellsController.h"
+#include "engine/math/LayerMask.h"
 
 namespace engine {
 class Camera;

@@ -62,7 +62,7 @@ private:
 
     Async<Ref<DraggableUnit>> SpawnDraggable(std::string unitId, Vector3 position);
     void Watch(Ref<Unit> unit);
-    void OnUnitDeadHandler(Ref<Unit> unit);
+    void Unwatch(Ref<Unit> unit);
     std::vector<Ref<Unit>> ParkedInstances(std::string_view unitId) const;
     ExtraUnit TakeFromHand(const std::string& unitId);
 

@@ -58,6 +58,8 @@ private:
     void OnUnitDeadHandler(Ref<Unit> unit);
     /// Also cancels the run when it finds the battle over.
     bool CheckStillRunning();
+    Ref<Transform> SpawnPoint(int spawnerId) const;
+    Ref<MovementPath> Path(int spawnerId) const;
     Vector3 PathPoint(int spawnerId, std::size_t index) const;
 
     std::shared_ptr<AddressableInstantiateContract<DirectionArrowInstance>> _directionArrowInstance;

@@ -2,6 +2,7 @@
 
 #include "attributes/formulas/FormulaValue.h"
 #include "engine/Core.h"
+#include "engine/math/Color.h"
 #include "frame/ScriptableNodeObject.h"
 
 namespace game {
