@@ -1,0 +1,56 @@
+#include "motion/enemies/TrailProvider.h"
+
+#include "attributes/bag/IAttributable.h"
+#include "attributes/values/Characteristics.h"
+#include "engine/math/Random.h"
+
+namespace game {
+namespace {
+
+constexpr float kLeadTime = 0.25f;     // seconds of walking by which the point leads
+constexpr float kDriftInterval = 0.2f; // seconds
+constexpr float kDriftRate = 10.0f;
+
+} // namespace
+
+REGISTER_TYPES(TrailProvider);
+
+void TrailProvider::Describe(TypeBuilder<TrailProvider>& type)
+{
+    type.Field("_attributable", &TrailProvider::_attributable)
+        .Field("trailColorChanel", &TrailProvider::trailColorChanel)
+        .Field("randomOffset", &TrailProvider::randomOffset);
+}
+
+Vector2 TrailProvider::Position() const
+{
+    const Transform& body = *GetTransform();
+    const float speed = _attributable->GetValueOr<CharacteristicsTag, MovementSpeedAttribute>(1.0f);
+    const Vector3 point = body.Position() + body.Forward() * speed * kLeadTime + body.Right() * _offset;
+    return {point.x, point.z};
+}
+
+Color TrailProvider::GetColor() const
+{
+    return trailColorChanel == ColorChannel::Color1 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+}
+
+void TrailProvider::OnEnable()
+{
+    Drift(EnabledToken()).Forget();
+}
+
+void TrailProvider::Update()
+{
+    _offset = Lerp(_offset, _targetOffset, Time::DeltaTime() * kDriftRate);
+}
+
+Async<> TrailProvider::Drift(CancellationToken token)
+{
+    while (true) {
+        _targetOffset = Random::Range(-randomOffset, randomOffset);
+        co_await Delay(kDriftInterval, token);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "engine/math/Color.h"
+#include "presentation/colors/ColorAttributes.h"
+
+namespace game {
+
+class IAttributable;
+
+/// The point at which an enemy smears the ground: a little ahead of it, and wandering from side to side.
+class TrailProvider : public Component {
+public:
+    static void Describe(TypeBuilder<TrailProvider>& type);
+
+    /// World x and z.
+    Vector2 Position() const;
+    /// Red or green, by the channel.
+    Color GetColor() const;
+    void SetColorChannel(ColorChannel channel) { trailColorChanel = channel; }
+
+private:
+    void OnEnable() override;
+    void Update() override;
+    Async<> Drift(CancellationToken token);
+
+    Ref<IAttributable> _attributable;
+    ColorChannel trailColorChanel = ColorChannel::Color1;
+    float randomOffset = 0.1f;
+    float _offset = 0.0f;
+    float _targetOffset = 0.0f;
+};
+
+} // namespace game

@@ -1,0 +1,170 @@
+#include "motion/enemies/UnitMovementSpeedController.h"
+
+#include "attributes/operations/OperationInfo.h"
+#include "battle/units/Unit.h"
+#include "combat/effects/GameplayAttributes.h"
+#include "motion/enemies/PathAhead.h"
+
+namespace game {
+namespace {
+
+constexpr float kReleaseRangeFactor = 1.5f; // a leader is let go this much farther off than it was found
+
+Ref<MovementSpeedAttribute> SpeedOf(const Unit& unit)
+{
+    return unit.GetAttribute<CharacteristicsTag, MovementSpeedAttribute>();
+}
+
+Vector3 PositionOf(const Unit& unit)
+{
+    return unit.GetTransform()->Position();
+}
+
+Vector3 LegStart(const Unit& unit)
+{
+    return unit.GetValueOr<VariablesTag, PreviousMovePositionAttribute>();
+}
+
+Vector3 LegEnd(const Unit& unit)
+{
+    return unit.GetValueOr<VariablesTag, MovePositionAttribute>();
+}
+
+} // namespace
+
+REGISTER_TYPES(UnitMovementSpeedController);
+
+void UnitMovementSpeedController::Describe(TypeBuilder<UnitMovementSpeedController>& type)
+{
+    type.Field("_unit", &UnitMovementSpeedController::_unit)
+        .Field("_detectionRange", &UnitMovementSpeedController::_detectionRange)
+        .Field("_comparisonEpsilon", &UnitMovementSpeedController::_comparisonEpsilon);
+}
+
+float UnitMovementSpeedController::CalculateSegmentProgress(Vector3 position, Vector3 start, Vector3 end)
+{
+    if (IsZero(start) || IsZero(end) || Approximately(start, end))
+        return 0.0f;
+    return Dot(position - start, end - start) / SqrDistance(start, end);
+}
+
+void UnitMovementSpeedController::OnEnable()
+{
+    TakeBaseSpeed(EnabledToken()).Forget();
+}
+
+void UnitMovementSpeedController::OnDisable()
+{
+    UnsubscribeFromNearestUnit();
+    _nearestUnit = nullptr;
+    _currentSpeedBonus = 0.0f;
+    _baseSpeed = 0.0f;
+}
+
+Async<> UnitMovementSpeedController::TakeBaseSpeed(CancellationToken token)
+{
+    // The unit's data arrives after it is enabled.
+    co_await NextFrame(token);
+    _baseSpeed = SpeedOf(*_unit)->Value();
+}
+
+void UnitMovementSpeedController::AdjustSpeed()
+{
+    if (!IsNearestUnitValid())
+        FindAndAssignNearestUnit();
+    if (_nearestUnit)
+        HandleNearestUnitSpeed();
+    else
+        AdjustUnitSpeedBonus(0.0f);
+}
+
+bool UnitMovementSpeedController::IsNearestUnitValid() const
+{
+    return _nearestUnit && !_nearestUnit->IsDead() &&
+           Distance(PositionOf(*_nearestUnit), PositionOf(*_unit)) < _detectionRange * kReleaseRangeFactor;
+}
+
+void UnitMovementSpeedController::FindAndAssignNearestUnit()
+{
+    if (!HasSpawnController())
+        return;
+    UnsubscribeFromNearestUnit();
+    const Ref<Unit> ahead = FindNearestUnitAhead();
+    const bool isNear = ahead && Length(Flat(PositionOf(*ahead) - PositionOf(*_unit))) < _detectionRange;
+    _nearestUnit = isNear ? ahead : nullptr;
+    if (!isNear)
+        return;
+    ahead->OnDead.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitDeadHandler);
+    SpeedOf(*ahead)->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
+}
+
+Ref<Unit> UnitMovementSpeedController::FindNearestUnitAhead()
+{
+    const std::vector<Ref<Unit>>& units = LivingEnemies();
+    const Vector3 start = LegStart(*_unit);
+    const Vector3 end = LegEnd(*_unit);
+    const float progress = CalculateSegmentProgress(PositionOf(*_unit), start, end);
+    if (const Ref<Unit> onSameLeg = CheckUnitsInSegment(units, start, end, progress))
+        return onSameLeg;
+    const auto points = PathAhead(*_unit);
+    return points.size() > 1 ? CheckUnitsInSegment(units, end, points[1]->Position(), -kInfinity) : nullptr;
+}
+
+Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const std::vector<Ref<Unit>>& units, Vector3 start,
+                                                           Vector3 end, float minProgress) const
+{
+    Ref<Unit> best;
+    float bestProgress = kMaxFloat;
+    for (const Ref<Unit> other : units) {
+        if (other == _unit || !Approximately(LegEnd(*other), end) || !Approximately(LegStart(*other), start))
+            continue;
+        const float progress = CalculateSegmentProgress(PositionOf(*other), start, end);
+        if (progress > minProgress && progress < bestProgress) {
+            best = other;
+            bestProgress = progress;
+        }
+    }
+    return best;
+}
+
+void UnitMovementSpeedController::HandleNearestUnitSpeed()
+{
+    const float speed = SpeedOf(*_nearestUnit)->Value();
+    if (speed >= _baseSpeed)
+        AdjustUnitSpeedBonus(0.0f);
+    else if (speed < _baseSpeed - _comparisonEpsilon)
+        AdjustUnitSpeedBonus(speed - _baseSpeed);
+}
+
+void UnitMovementSpeedController::AdjustUnitSpeedBonus(float value)
+{
+    if (AreFloatsEqual(_currentSpeedBonus, value))
+        return;
+    _currentSpeedBonus = value;
+    _unit->ApplyOperationInfo(OperationInfo::Constant<MovementSpeedAttribute>(
+        "Near units adjuster", OperationType::Increment, SelectionBehavior::Replace, value));
+}
+
+void UnitMovementSpeedController::UnsubscribeFromNearestUnit()
+{
+    if (!_nearestUnit)
+        return;
+    _nearestUnit->OnDead.UnsubscribeAll(this);
+    SpeedOf(*_nearestUnit)->OnValueChanged.UnsubscribeAll(this);
+}
+
+void UnitMovementSpeedController::OnNearestUnitDeadHandler()
+{
+    UnsubscribeFromNearestUnit();
+    _nearestUnit = nullptr;
+    FindAndAssignNearestUnit();
+    AdjustUnitSpeedBonus(0.0f);
+}
+
+void UnitMovementSpeedController::OnValueChangeHandler()
+{
+    if (IsNearestUnitValid())
+        HandleNearestUnitSpeed();
+}
+
+} // namespace game

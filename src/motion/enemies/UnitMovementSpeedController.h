@@ -1,0 +1,44 @@
+#pragma once
+
+#include "motion/enemies/WaveWatcher.h"
+
+namespace game {
+
+/// Keeps an enemy from running into a slower one ahead: within a range, it drops to that one's speed.
+class UnitMovementSpeedController : public WaveWatcher {
+public:
+    static void Describe(TypeBuilder<UnitMovementSpeedController>& type);
+
+    /// 0 at the start and 1 at the end, not clamped. 0 for a leg with an unset end.
+    static float CalculateSegmentProgress(Vector3 position, Vector3 start, Vector3 end);
+
+private:
+    void OnEnable() override;
+    void LateUpdate() override { AdjustSpeed(); }
+    void OnDisable() override;
+
+    Async<> TakeBaseSpeed(CancellationToken token);
+    void AdjustSpeed();
+    bool IsNearestUnitValid() const;
+    void FindAndAssignNearestUnit();
+    Ref<Unit> FindNearestUnitAhead();
+    /// Of the others on this leg, the one least far along it but past `minProgress`.
+    Ref<Unit> CheckUnitsInSegment(const std::vector<Ref<Unit>>& units, Vector3 start, Vector3 end,
+                                  float minProgress) const;
+    void HandleNearestUnitSpeed();
+    void AdjustUnitSpeedBonus(float value);
+    void UnsubscribeFromNearestUnit();
+    bool AreFloatsEqual(float a, float b) const { return std::abs(a - b) < _comparisonEpsilon; }
+    void OnNearestUnitDeadHandler();
+    void OnValueChangeHandler();
+
+    Ref<Unit> _unit;
+    float _detectionRange = 2.0f;
+    float _comparisonEpsilon = 0.01f;
+
+    float _currentSpeedBonus = 0.0f; // never above 0
+    float _baseSpeed = 0.0f;
+    Ref<Unit> _nearestUnit;
+};
+
+} // namespace game

@@ -1,0 +1,53 @@
+#include "motion/enemies/UnitRotationOffsetController.h"
+
+#include "battle/units/Unit.h"
+#include "combat/effects/GameplayAttributes.h"
+#include "motion/enemies/PathAhead.h"
+
+namespace game {
+
+REGISTER_TYPES(UnitRotationOffsetController);
+
+void UnitRotationOffsetController::Describe(TypeBuilder<UnitRotationOffsetController>& type)
+{
+    type.Field("_transform", &UnitRotationOffsetController::_transform)
+        .Field("_unit", &UnitRotationOffsetController::_unit)
+        .Field("_leftOffset", &UnitRotationOffsetController::_leftOffset)
+        .Field("_rightOffset", &UnitRotationOffsetController::_rightOffset)
+        .Field("_topOffset", &UnitRotationOffsetController::_topOffset)
+        .Field("_bottomOffset", &UnitRotationOffsetController::_bottomOffset)
+        .Field("_turnAnticipationDistance", &UnitRotationOffsetController::_turnAnticipationDistance);
+}
+
+Vector2 UnitRotationOffsetController::ComputeOffset(Vector3 direction) const
+{
+    const float across = std::abs(direction.x);
+    const float along = std::abs(direction.z);
+    const float total = across + along;
+    if (total == 0.0f)
+        return {};
+    return {along / total * (direction.z > 0.0f ? _topOffset : _bottomOffset),
+            across / total * (direction.x > 0.0f ? _rightOffset : _leftOffset)};
+}
+
+void UnitRotationOffsetController::Rotate()
+{
+    const Vector3 direction = _unit->GetValueOr<VariablesTag, MoveDirectionAttribute>();
+    if (IsZero(direction))
+        return;
+    const Vector2 tilt = AnticipateTurn(ComputeOffset(Normalized(Flat(direction))));
+    const float step = _unit->GetValueOr<CharacteristicsTag, RotationSpeedAttribute>() * Time::DeltaTime();
+    _transform->SetLocalRotation(RotateTowards(_transform->LocalRotation(), Euler(tilt.x, 0.0f, tilt.y), step));
+}
+
+Vector2 UnitRotationOffsetController::AnticipateTurn(Vector2 tilt) const
+{
+    const auto points = PathAhead(*_unit, CheckpointMatchTolerance);
+    const Vector3 position = _transform->Position();
+    const float distance = Distance(position, _unit->GetValueOr<VariablesTag, MovePositionAttribute>());
+    if (points.size() < 2 || distance >= _turnAnticipationDistance)
+        return tilt;
+    return Lerp(tilt, ComputeOffset(points[1]->Position() - position), 1.0f - distance / _turnAnticipationDistance);
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "frame/data/DataManager.h"
+
+namespace game {
+
+class EnemiesSpawnController;
+class Unit;
+
+/// Base of the components that look over the enemies of the present wave.
+class WaveWatcher : public Component {
+public:
+    void Construct(DataManager& dataManager);
+
+protected:
+    bool HasSpawnController() const;
+    /// In the order they came. The list is valid until the next call.
+    const std::vector<Ref<Unit>>& LivingEnemies();
+
+private:
+    void SpawnControllerHandler(Ref<EnemiesSpawnController> spawnController);
+
+    Ref<EnemiesSpawnController> _spawnController;
+    std::vector<Ref<Unit>> _filteredUnits;
+};
+
+} // namespace game
