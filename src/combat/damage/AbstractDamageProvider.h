@@ -3,10 +3,10 @@
 #include "combat/damage/IDamageProvider.h"
 #include "combat/damage/IDamageReceiver.h"
 #include "engine/Core.h"
+#include "frame/data/DataManager.h"
 
 namespace game {
 
-class DataManager;
 class PassivesSkillsController;
 
 /// Turns the characteristics of a projectile, weapon or area into hits: the critical roll, the battle's passive

@@ -1,0 +1,38 @@
+#include "combat/hits/AttackData.h"
+
+#include "attributes/values/Characteristics.h"
+#include "combat/damage/IDamageProvider.h"
+#include "combat/hits/CombatAttributes.h"
+#include "combat/targets/CombatTarget.h"
+
+namespace game {
+
+float AttackData::Damage() const
+{
+    return GetValueOr<DynamicsTag, DamageAttribute>(0);
+}
+
+void AttackData::SetDamage(float damage)
+{
+    const Ref<DamageAttribute> attribute = GetOrAddAttribute<DynamicsTag, DamageAttribute>();
+    attribute->SetMaxValue(damage);
+    attribute->SetValue(damage);
+}
+
+std::optional<Vector3> AttackData::Origin() const
+{
+    if (const Ref<DamageSourceAttribute> provider = GetAttribute<DynamicsTag, DamageSourceAttribute>()) {
+        const Ref<Component> source = provider->Value() ? Cast<Component>(provider->Value()->Source()) : nullptr;
+        return source ? std::optional(source->GetTransform()->Position()) : std::nullopt;
+    }
+    const Ref<CombatTarget> attacker = GetValueOr<DynamicsTag, AttackerAttribute>();
+    return attacker ? std::optional(attacker->Position()) : std::nullopt;
+}
+
+Vector3 PushDirection(Ref<AttackData> hit, const Transform& body)
+{
+    const std::optional<Vector3> origin = hit ? hit->Origin() : std::nullopt;
+    return origin ? Normalized(body.Position() - *origin) : -body.Forward();
+}
+
+} // namespace game

@@ -1,0 +1,159 @@
+#include "combat/targets/CombatTargetsProvider.h"
+
+#include "battle/units/UnitAttributes.h"
+#include "combat/damage/IDamageReceiver.h"
+#include "combat/effects/EffectAttributes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+
+namespace {
+
+/// The `T` on the object of each collider in the sphere.
+template <class T>
+std::vector<Ref<T>> Overlap(Vector3 position, float radius, LayerMask mask)
+{
+    std::array<Collider*, CombatTargetsProvider::kMaxColliders> buffer;
+    const std::span<Collider*> colliders = Physics::OverlapSphere(position, radius, buffer, mask);
+    std::vector<Ref<T>> found;
+    found.reserve(colliders.size());
+    for (const Collider* collider : colliders) {
+        if (const Ref<T> component = collider->GetComponent<T>())
+            found.push_back(component);
+    }
+    return found;
+}
+
+bool IsBlocker(const Ref<ICombatTarget>& target)
+{
+    return target->GetAttributable()->ContainAttribute<StaticsTag, BlockerTypeAttribute>();
+}
+
+/// Also drops repeats: a body with several colliders is found once for each.
+TargetList Except(TargetList targets, TargetSpan except)
+{
+    auto keptEnd = targets.begin();
+    for (const Ref<ICombatTarget>& target : targets) {
+        if (std::ranges::find(except, target) == except.end() && std::find(targets.begin(), keptEnd, target) == keptEnd)
+            *keptEnd++ = target;
+    }
+    targets.erase(keptEnd, targets.end());
+    return targets;
+}
+
+} // namespace
+
+bool IsTargetable(const ICombatTarget& target)
+{
+    const Ref<IAttributable> unit = target.GetAttributable();
+    return target.TargetTransform()->GetGameObject()->IsActiveInHierarchy() &&
+           !unit->ContainAttribute<EffectsTag, DeathAttribute>() &&
+           !unit->ContainAttribute<EffectsTag, UntargetableEffectAttribute>();
+}
+
+TargetList CombatTargetsProvider::GetTargets(Vector3 position, float detectionRadius, LayerMask detectionMask,
+                                             bool ignorePriority, bool ignoreBlockers)
+{
+    TargetList targets = Overlap<ICombatTarget>(position, detectionRadius, detectionMask);
+    std::erase_if(targets, [&](const Ref<ICombatTarget>& target) {
+        return !IsTargetable(*target) || (!ignorePriority && target->Priority() < 0) ||
+               (ignoreBlockers && IsBlocker(target));
+    });
+    return targets;
+}
+
+TargetList CombatTargetsProvider::GetPrioritedTargets(TargetList targets)
+{
+    int highest = std::numeric_limits<int>::min();
+    for (const Ref<ICombatTarget>& target : targets)
+        highest = std::max(highest, target->Priority());
+    std::erase_if(targets, [highest](const Ref<ICombatTarget>& target) { return target->Priority() < highest; });
+    return targets;
+}
+
+TargetList CombatTargetsProvider::GetVisibleTargets(TargetList targets, Vector3 position, LayerMask obstaclesMask)
+{
+    std::erase_if(targets, [&](const Ref<ICombatTarget>& target) {
+        const Vector3 offset = target->Position() - position;
+        return Physics::Raycast({position, Normalized(offset)}, Length(offset), obstaclesMask).has_value();
+    });
+    return targets;
+}
+
+TargetList CombatTargetsProvider::GetOnScreenTargets(Ref<Camera> camera, TargetList targets)
+{
+    if (targets.empty())
+        return targets;
+    const Frustum frustum = camera->GetFrustum();
+    std::erase_if(targets, [&frustum](const Ref<ICombatTarget>& target) {
+        const Ref<CombatTarget> body = Cast<CombatTarget>(target);
+        return !body || !body->GetRenderer() || !frustum.Intersects(body->GetRenderer()->GetBounds());
+    });
+    return targets;
+}
+
+Ref<ICombatTarget> CombatTargetsProvider::GetClosestTarget(TargetSpan targets, Vector3 position)
+{
+    const auto closest = std::ranges::min_element(targets, {}, [position](const Ref<ICombatTarget>& target) {
+        return SqrDistance(target->Position(), position);
+    });
+    return closest == targets.end() ? nullptr : *closest;
+}
+
+Ref<ICombatTarget> CombatTargetsProvider::GetTarget(Vector3 position, TargetSpan except, float detectionRadius,
+                                                    LayerMask detectionMask)
+{
+    TargetList targets = Except(GetTargets(position, detectionRadius, detectionMask), except);
+    return GetClosestTarget(GetPrioritedTargets(std::move(targets)), position);
+}
+
+Ref<ICombatTarget> CombatTargetsProvider::GetVisibleTarget(Vector3 position, TargetSpan except, float detectionRadius,
+                                                           LayerMask detectionMask, LayerMask obstaclesMask,
+                                                           bool ignoreBlockers)
+{
+    TargetList targets = Except(GetTargets(position, detectionRadius, detectionMask), except);
+    targets = GetPrioritedTargets(GetVisibleTargets(std::move(targets), position, obstaclesMask));
+    if (ignoreBlockers)
+        std::erase_if(targets, IsBlocker);
+    return GetClosestTarget(targets, position);
+}
+
+TargetList CombatTargetsProvider::GetVisibleOnScreenTargets(Vector3 position, TargetSpan except, float detectionRadius,
+                                                            LayerMask detectionMask, Ref<Camera> camera,
+                                                            bool ignorePriority, bool ignoreBlockers)
+{
+    TargetList targets =
+        Except(GetTargets(position, detectionRadius, detectionMask, ignorePriority || ignoreBlockers), except);
+    if (!ignorePriority)
+        targets = GetPrioritedTargets(std::move(targets));
+    if (ignoreBlockers)
+        std::erase_if(targets, IsBlocker);
+    return GetOnScreenTargets(camera, std::move(targets));
+}
+
+Ref<ICombatTarget> CombatTargetsProvider::GetClosestVisibleOnScreenTarget(Vector3 position, TargetSpan except,
+                                                                          float detectionRadius,
+                                                                          LayerMask detectionMask, Ref<Camera> camera,
+                                                                          bool ignorePriority, bool ignoreBlockers)
+{
+    return GetClosestTarget(GetVisibleOnScreenTargets(position, except, detectionRadius, detectionMask, camera,
+                                                      ignorePriority || ignoreBlockers, ignoreBlockers),
+                            position);
+}
+
+std::vector<Ref<IDamageReceiver>> CombatTargetsProvider::GetDamageReceivers(Vector3 position, float detectionRadius,
+                                                                            LayerMask detectionMask)
+{
+    std::vector<Ref<IDamageReceiver>> receivers = Overlap<IDamageReceiver>(position, detectionRadius, detectionMask);
+    std::erase_if(receivers, [](const Ref<IDamageReceiver>& receiver) {
+        const Ref<IAttributable> unit = receiver->Target();
+        return unit && unit->ContainAttribute<EffectsTag, DeathAttribute>() &&
+               unit->ContainAttribute<EffectsTag, UntargetableEffectAttribute>();
+    });
+    return receivers;
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "presentation/effects/VFXFactory.h"
+
+#include "frame/assets/AssetsManager.h"
+
+namespace game {
+
+REGISTER_TYPES(VFXFactory);
+
+void VFXFactory::Describe(TypeBuilder<VFXFactory>& type)
+{
+    type.Field("_vfxInstance", &VFXFactory::_vfxInstance);
+}
+
+Async<Ref<VFXInstance>> VFXFactory::SpawnVFX(std::string vfxId, Vector3 position, Quaternion startRotation, float scale,
+                                             Ref<Transform> parent)
+{
+    const Ref<VFXInstance> effect = co_await SpawnQueued(*_assetsManager, _vfxInstance.GetOr(vfxId), parent);
+    if (effect)
+        effect->Place(position, startRotation, scale);
+    co_return effect;
+}
+
+Async<Ref<VFXInstance>> SpawnQueued(AssetsManager& assets, const VFXContract& contract, Ref<Transform> parent)
+{
+    if (!contract)
+        return {};
+    assets.EnqueueContract(contract);
+    return assets.GetAsset<VFXInstance>(contract, parent);
+}
+
+} // namespace game
