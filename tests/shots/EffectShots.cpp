@@ -12,10 +12,10 @@ namespace {
 /// A close look at a lawn, on which things are laid out four to a row.
 class EffectStage : public ManagersOnlyGame {
 public:
-    EffectStage() : ManagersOnlyGame({}, {.screenSize = {960, 960}})
+    EffectStage() : ManagersOnlyGame({}, {.screenSize = {720, 960}})
     {
         Build(R"({ "extends": "cameras/field", "components": { "Camera": {
-            "_main": true, "_orthographicSize": 7, "_backgroundColor": "#8ed15c" } } })");
+            "_main": true, "_orthographicSize": 9, "_backgroundColor": "#8ed15c" } } })");
     }
 
     Vector3 NextPlace()
