@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attributes/bag/AttributableSceneInstance.h"
+#include "attributes/bag/TaggedAttribute.h"
 #include "attributes/values/ContractAttributes.h"
 
 namespace game {
@@ -9,6 +10,10 @@ namespace game {
 class Projectile : public AttributableSceneInstance {
 public:
     static void Describe(TypeBuilder<Projectile>& type);
+
+    /// Shares a shooter's or a parent's attribute for one life, or takes its value if it has one of that class.
+    void BorrowAttribute(Tag tag, const std::shared_ptr<IAttribute>& attribute);
+    void DropBorrowedAttributes();
 
 protected:
     void OnEnable() override;
@@ -19,6 +24,7 @@ private:
 
     bool _autoRelease = false;
     float _releaseTime = 0; // seconds of game time
+    std::vector<TaggedAttribute> _borrowed;
 };
 
 using ProjectileContract = std::shared_ptr<AddressableInstantiateContract<Projectile>>;

@@ -35,8 +35,9 @@ public:
     void ReleaseProjectile(Ref<Projectile> instance);
 
 private:
-    ProjectileContract FindContract(const std::string& projectileId) const;
     Async<Ref<Projectile>> Place(ProjectileContract contract, Vector3 position, Quaternion rotation);
+    /// Takes back a shot whose shooter was destroyed while its template loaded.
+    static Ref<Projectile> Withdraw(Ref<Projectile> projectile);
 
     ContractMap _projectileContracts;
     AssetsManager* _assetsManager = nullptr;
