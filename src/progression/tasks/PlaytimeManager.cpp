@@ -1,0 +1,67 @@
+#include "progression/tasks/PlaytimeManager.h"
+
+#include "frame/saves/DatabaseManager.h"
+#include "frame/startup/GameManager.h"
+#include "frame/startup/Installer.h"
+
+#include <charconv>
+
+namespace game {
+namespace {
+
+constexpr int kSecondsBetweenSaves = 60;
+
+int ParseOrZero(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    return error == std::errc() && end == text.end() ? value : 0;
+}
+
+} // namespace
+
+class PlaytimeManagerInstaller : public EntryPointInstaller<PlaytimeManager> {};
+
+REGISTER_TYPES(PlaytimeManager, PlaytimeManagerInstaller);
+
+void PlaytimeManager::Construct(DatabaseManager& databaseManager, GameManager& gameManager)
+{
+    _databaseManager = &databaseManager;
+    _gameManager = &gameManager;
+}
+
+void PlaytimeManager::PostInitialize()
+{
+    if (_databaseManager->Contain(DatabaseKey))
+        _secondsPlayed = ParseOrZero(_databaseManager->Receive(DatabaseKey));
+    CountSeconds().Forget();
+    _gameManager->OnApplicationPause.Subscribe(this, &PlaytimeManager::SaveNow);
+    _gameManager->OnApplicationQuit.Subscribe(this, &PlaytimeManager::SaveNow);
+    _isEnabled = true;
+}
+
+void PlaytimeManager::Dispose()
+{
+    _gameManager->OnApplicationPause.Unsubscribe(this, &PlaytimeManager::SaveNow);
+    _gameManager->OnApplicationQuit.Unsubscribe(this, &PlaytimeManager::SaveNow);
+    _isEnabled = false;
+}
+
+Async<> PlaytimeManager::CountSeconds()
+{
+    while (true) {
+        co_await Delay(1);
+        _secondsPlayed = TruncateToInt(_secondsPlayed + 1.0);
+        if (_secondsPlayed % kSecondsBetweenSaves == 0) {
+            _databaseManager->ProvideByQueue(DatabaseKey, std::to_string(_secondsPlayed));
+            OnTimeSpend.Raise(static_cast<float>(_secondsPlayed));
+        }
+    }
+}
+
+void PlaytimeManager::SaveNow()
+{
+    _databaseManager->ProvideImmediatly(DatabaseKey, std::to_string(_secondsPlayed));
+}
+
+} // namespace game

@@ -1,0 +1,63 @@
+#include "progression/tasks/TasksConfig.h"
+
+#include "economy/rewards/Rewards.h"
+
+namespace game {
+
+REGISTER_SAVED_TYPES("Implementations.DailyTasks", TasksConfig);
+REGISTER_SAVED_TYPES("Implementations.DailyTasks.TasksConfig+", TaskReward);
+
+void TaskReward::Describe(TypeBuilder<TaskReward>& type)
+{
+    type.Saved("_reward", &TaskReward::_reward)
+        .Saved("_isClaimed", &TaskReward::_isClaimed)
+        .Saved("_isCompleted", &TaskReward::_isCompleted);
+}
+
+void TasksConfig::Describe(TypeBuilder<TasksConfig>& type)
+{
+    type.Saved("_expId", &TasksConfig::_expId)
+        .Saved("_tasks", &TasksConfig::_tasks)
+        .Saved("_dailyTasksRewards", &TasksConfig::_dailyTasksRewards)
+        .Saved("_isRepeatable", &TasksConfig::_isRepeatable)
+        .Saved("_resetTimer", &TasksConfig::_resetTimer)
+        .Saved("_startDateTime", &TasksConfig::_startDateTime);
+}
+
+TasksConfig::TasksConfig(const TasksConfig& other)
+    : ScriptableNodeObject(), _expId(other._expId), _isRepeatable(other._isRepeatable), _resetTimer(other._resetTimer),
+      _startDateTime(other._startDateTime)
+{
+    other.CheckComplete();
+    for (const std::shared_ptr<Task>& task : other._tasks)
+        _tasks.push_back(Make<Task>(*task));
+    for (const auto& [threshold, milestone] : other._dailyTasksRewards)
+        _dailyTasksRewards[threshold] = Make<TaskReward>(*milestone);
+}
+
+int TasksConfig::MaxExperience() const
+{
+    if (_dailyTasksRewards.empty())
+        throw Error("The task board has no milestones");
+    return _dailyTasksRewards.rbegin()->first;
+}
+
+bool TasksConfig::IsExpired() const
+{
+    return Time::Now() - _startDateTime > _resetTimer;
+}
+
+void TasksConfig::CheckComplete() const
+{
+    MaxExperience();
+    for (const std::shared_ptr<Task>& task : _tasks) {
+        if (!task || !task->CompleteCondition() || !task->Reward())
+            throw Error("A task lacks its goal or its reward");
+    }
+    for (const auto& [threshold, milestone] : _dailyTasksRewards) {
+        if (!milestone || !milestone->Reward())
+            throw Error("The milestone at {} lacks its reward", threshold);
+    }
+}
+
+} // namespace game
