@@ -2,7 +2,8 @@
 
 namespace game {
 
-REGISTER_SAVED_TYPES("Implementations.Quests", ConditionAttribute, ActivateConditionAttribute, CompleteConditionAttribute);
+REGISTER_SAVED_TYPES("Implementations.Quests", ConditionAttribute, ActivateConditionAttribute,
+                     CompleteConditionAttribute);
 
 void ConditionAttribute::Describe(TypeBuilder<ConditionAttribute>& type)
 {

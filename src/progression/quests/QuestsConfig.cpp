@@ -6,7 +6,8 @@ REGISTER_TYPES(QuestData, QuestsConfig);
 
 void QuestsConfig::Describe(TypeBuilder<QuestsConfig>& type)
 {
-    type.Field("_questsDatabaseKey", &QuestsConfig::_questsDatabaseKey).Field("_questDatas", &QuestsConfig::_questDatas);
+    type.Field("_questsDatabaseKey", &QuestsConfig::_questsDatabaseKey)
+        .Field("_questDatas", &QuestsConfig::_questDatas);
 }
 
 } // namespace game

@@ -15,7 +15,8 @@ class QuestsManagerInstaller : public ConfiguredInstaller<QuestsManager, QuestsC
 REGISTER_TYPES(QuestsManager, QuestsManagerInstaller);
 
 void QuestsManager::Construct(Container& container, std::shared_ptr<QuestsConfig> questsConfig,
-                              DatabaseManager& databaseManager, RewardsManager& rewardsManager, GameManager& gameManager)
+                              DatabaseManager& databaseManager, RewardsManager& rewardsManager,
+                              GameManager& gameManager)
 {
     _container = &container;
     _questsConfig = std::move(questsConfig);
@@ -31,7 +32,8 @@ void QuestsManager::Construct(Container& container, std::shared_ptr<QuestsConfig
 
 void QuestsManager::Initialize()
 {
-    const auto saved = _databaseManager->Load<Quests>(_questsConfig->QuestsDatabaseKey(), SaveProfile::Typed, &CheckSaved);
+    const auto saved =
+        _databaseManager->Load<Quests>(_questsConfig->QuestsDatabaseKey(), SaveProfile::Typed, &CheckSaved);
     if (!saved)
         ProvideQuestsToDatabase();
 

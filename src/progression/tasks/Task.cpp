@@ -22,12 +22,15 @@ void Task::Describe(TypeBuilder<Task>& type)
 }
 
 Task::Task(const Task& other)
-    : _taskText(other._taskText), _isGuaranteed(other._isGuaranteed), _isDependentOnPrevious(other._isDependentOnPrevious),
+    : _taskText(other._taskText),
+      _isGuaranteed(other._isGuaranteed),
+      _isDependentOnPrevious(other._isDependentOnPrevious),
       _appearanceCondition(other._appearanceCondition ? other._appearanceCondition->CopyInstance() : nullptr),
-      _completeCondition(Ref(other._completeCondition)->CopyInstance()), _goToBehaviour(other._goToBehaviour),
-      _reward(other._reward), _isClaimed(other._isClaimed)
-{
-}
+      _completeCondition(Ref(other._completeCondition)->CopyInstance()),
+      _goToBehaviour(other._goToBehaviour),
+      _reward(other._reward),
+      _isClaimed(other._isClaimed)
+{}
 
 void Task::Construct(Container& container)
 {

@@ -25,7 +25,10 @@ void TasksConfig::Describe(TypeBuilder<TasksConfig>& type)
 }
 
 TasksConfig::TasksConfig(const TasksConfig& other)
-    : ScriptableNodeObject(), _expId(other._expId), _isRepeatable(other._isRepeatable), _resetTimer(other._resetTimer),
+    : ScriptableNodeObject(),
+      _expId(other._expId),
+      _isRepeatable(other._isRepeatable),
+      _resetTimer(other._resetTimer),
       _startDateTime(other._startDateTime)
 {
     other.CheckComplete();

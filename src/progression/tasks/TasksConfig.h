@@ -13,8 +13,7 @@ public:
 
     explicit TaskReward(std::shared_ptr<ItemReward> reward = nullptr, bool isClaimed = false, bool isCompleted = false)
         : _reward(std::move(reward)), _isClaimed(isClaimed), _isCompleted(isCompleted)
-    {
-    }
+    {}
 
     const std::shared_ptr<ItemReward>& Reward() const { return _reward; }
     bool IsClaimed() const { return _isClaimed; }

@@ -102,7 +102,8 @@ void TasksManager::LoadBoard()
 {
     StopWatchingTasks();
     using Saved = std::shared_ptr<TasksConfig>;
-    const Saved saved = _databaseManager->Load<Saved>(DatabaseKey(), SaveProfile::Typed, &TasksConfig::CheckComplete).value_or(nullptr);
+    const Saved saved =
+        _databaseManager->Load<Saved>(DatabaseKey(), SaveProfile::Typed, &TasksConfig::CheckComplete).value_or(nullptr);
 
     const bool isCurrent = saved && !saved->Tasks().empty() && !saved->StartDateTime().IsUnset() &&
                            !(saved->IsExpired() && saved->IsRepeatable());
