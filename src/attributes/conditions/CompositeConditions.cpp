@@ -23,6 +23,9 @@ void CompositeCondition::Initialize()
 {
     Condition::Initialize();
     for (const Ref<Condition> child : _conditions) {
+        // A card's prerequisite is initialised anew for every battle.
+        child->OnSatisfied.UnsubscribeAll(this);
+        child->OnChanged.UnsubscribeAll(this);
         child->OnSatisfied.Subscribe(this, &CompositeCondition::CheckSatisfying);
         child->OnChanged.Subscribe(this, &CompositeCondition::HandleChildChanged);
         child->Initialize();

@@ -14,6 +14,14 @@ class GameplayManager;
 class InventoriesManager;
 class UiManager;
 class UnitsController;
+class GachaController;
+
+/// A screen that offers drawn cards and hands the pick to the controller's `ReceiveChosenData`.
+class IGachaScreen : public virtual Object {
+public:
+    virtual void SetGachaController(Ref<GachaController> gachaController) = 0;
+    virtual void Initialize(GachaInfoList currentSelection) = 0;
+};
 
 /// Answers a request for a card draw with a card screen, and applies the card that the player picks.
 class GachaController : public Component {
@@ -38,18 +46,26 @@ private:
     void OnLevelUpHandler(const LevelUpEvent& levelUp) { _playerLevel = levelUp.playerLevel; }
     Async<> OnGachaOpenRequestHandler(OpenGachaRequestEvent request);
 
-    Async<> ResumeWithoutCards();
+    Async<> Offer(GachaInfoList selection, const Type* screenClass);
+    const Type* ScreenFor(Ref<RarityCategory> rarity, bool isTutorial) const;
+    bool IsChoosing() const;
     Async<> Apply(Ref<GachaData> card);
     void GrantPassive(const GachaData& card);
     void ShowUpgradeEffect(const GachaData& card);
 
     Ref<UnitsController> _unitsController;
+    // The classes of the screens, which the scene names.
+    const Type* _gachaScreen = nullptr;
+    const Type* _mimicGachaScreen = nullptr;
+    const Type* _tutorialGachaScreen = nullptr;
+    const Type* _gameplayScreen = nullptr;
     UiManager* _uiManager = nullptr;
     GachaManager* _gachaManager = nullptr;
     EventsManager* _eventsManager = nullptr;
     InventoriesManager* _inventoriesManager = nullptr;
     GameplayManager* _gameplayManager = nullptr;
     int _playerLevel = 0;
+    int _screensOpening = 0;
 };
 
 } // namespace game

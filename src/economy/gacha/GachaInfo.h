@@ -11,6 +11,7 @@ class Container;
 namespace game {
 
 /// A card's entry in the pool. The config holds the originals; every battle draws from copies of them.
+/// In place of a condition, content may list under "_after" the cards of which one must be picked first.
 class GachaInfo : public virtual IData {
 public:
     static void Describe(TypeBuilder<GachaInfo>& type);
@@ -39,6 +40,8 @@ public:
     void Select() { _isSelected = true; }
 
 private:
+    struct PrerequisiteCodec;
+
     std::string _id;
     float _weight = 0;
     int _amount = 0;

@@ -1,22 +1,9 @@
 #pragma once
 
 #include "economy/upgrades/UpgradeData.h"
+#include "economy/upgrades/UpgradeKey.h"
 
 namespace game {
-
-/// An upgrade's key in a table.
-class UpgradeKey {
-public:
-    static void Describe(TypeBuilder<UpgradeKey>& type);
-
-    explicit UpgradeKey(std::string value = {}) : _value(std::move(value)) {}
-
-    const std::string& Value() const { return _value; }
-    bool operator==(const UpgradeKey&) const = default;
-
-private:
-    std::string _value;
-};
 
 /// Every upgrade, the levels of a first run, and where levels are saved.
 class UpgradeConfig : public ScriptableNodeObject {

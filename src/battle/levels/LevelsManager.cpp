@@ -1,0 +1,171 @@
+#include "battle/levels/LevelsManager.h"
+
+#include "frame/Constants.h"
+#include "frame/saves/DatabaseManager.h"
+#include "frame/startup/Installer.h"
+
+namespace game {
+
+class LevelsManagerInstaller : public ConfiguredInstaller<LevelsManager, LevelsConfig, "_levelsConfig"> {};
+
+REGISTER_TYPES(LevelsManager, LevelsManagerInstaller);
+
+void LevelsManager::Construct(std::shared_ptr<LevelsConfig> levelsConfig, DatabaseManager& databaseManager)
+{
+    _levelsConfig = std::move(levelsConfig);
+    _databaseManager = &databaseManager;
+}
+
+void LevelsManager::Initialize()
+{
+    LoadLatestLevels();
+    LoadSelection();
+    _levelsWaves = _databaseManager->Load<BestWaves>(_levelsConfig->WavesDatabaseKey()).value_or(BestWaves());
+    SaveLatestLevels();
+    SaveSelection();
+}
+
+void LevelsManager::LoadLatestLevels()
+{
+    const auto saved = _databaseManager->Load<LatestLevels>(_levelsConfig->LevelsDatabaseKey());
+    for (const std::string& id : _levelsConfig->SequencesIds()) {
+        const int starting = id == _levelsConfig->DefaultSequenceId() ? 1 : 0;
+        _latestLevels[id] = saved ? saved->GetOr(id, starting) : starting;
+    }
+}
+
+void LevelsManager::LoadSelection()
+{
+    _selectedSequenceId = _levelsConfig->DefaultSequenceId();
+    if (const auto saved = _databaseManager->Load<std::string>(_levelsConfig->SequenceDatabaseKey()))
+        SelectSequence(*saved, false);
+}
+
+int LevelsManager::GetTotalLevelFromSelected() const
+{
+    if (_selectedSequenceId == Constants::TutorialSequence)
+        return 0;
+    const bool isDefault = _selectedSequenceId == _levelsConfig->DefaultSequenceId();
+    return isDefault ? _selectedLevel : DefaultLevelsCount() + _selectedLevel;
+}
+
+int LevelsManager::LastTotalLevel() const
+{
+    int total = 0;
+    for (const auto& [id, level] : _latestLevels)
+        total += level;
+    return total - 1;
+}
+
+const LevelSequence* LevelsManager::GetSequenceData(std::string_view sequenceId) const
+{
+    return _levelsConfig->GetSequenceData(sequenceId);
+}
+
+Ref<LevelData> LevelsManager::GetLevelData(std::string_view sequenceId, int level) const
+{
+    return _levelsConfig->GetLevelData(sequenceId, level);
+}
+
+Ref<LevelData> LevelsManager::GetLastLevelData(std::string_view sequenceId) const
+{
+    return GetLevelData(sequenceId, GetLastestLevel(sequenceId));
+}
+
+const BiomeData* LevelsManager::GetBiomeData(std::string_view biomeName) const
+{
+    const std::vector<BiomeData>& biomes = _levelsConfig->Biomes();
+    const auto found = std::ranges::find(biomes, biomeName, &BiomeData::Name);
+    return found == biomes.end() ? nullptr : &*found;
+}
+
+int LevelsManager::SameBiomeBeforeAmount(std::string_view biomeName, int totalLevel) const
+{
+    int amount = 0;
+    for (int earlier = 1; earlier < totalLevel; ++earlier) {
+        const auto [sequenceId, level] = PlaceOf(earlier);
+        if (GetLevelData(sequenceId, level)->BiomeName() == biomeName)
+            ++amount;
+    }
+    return amount;
+}
+
+void LevelsManager::SelectSequence(const std::string& sequenceId, bool saveToDatabase)
+{
+    if (sequenceId == _selectedSequenceId || !_latestLevels.contains(sequenceId))
+        return;
+    _selectedSequenceId = sequenceId;
+    if (saveToDatabase)
+        SaveSelection();
+}
+
+void LevelsManager::SelectLevelFromTotalLevel(int level)
+{
+    const Place place = PlaceOf(level);
+    _selectedSequenceId = place.sequenceId;
+    _selectedLevel = place.level;
+    SaveSelection();
+    SaveLatestLevels();
+}
+
+Ref<LevelData> LevelsManager::SelectLevel(const std::string& sequenceId, int level)
+{
+    _latestLevels[sequenceId] = level;
+    return GetLastLevelData(sequenceId);
+}
+
+void LevelsManager::IncreaseLevel()
+{
+    const std::string& loop = _levelsConfig->LoopSequenceId();
+    const bool isDefault = _selectedSequenceId == _levelsConfig->DefaultSequenceId();
+    if (_selectedSequenceId == loop || (isDefault && LatestLevel() < DefaultLevelsCount())) {
+        ++_latestLevels[_selectedSequenceId];
+    } else if (isDefault && GetLastestLevel(loop) == 0) {
+        // Only the first win opens the loop: a replay of the last default level must not skip a loop level.
+        _selectedSequenceId = loop;
+        _latestLevels[loop] = 1;
+    }
+    OnLastLevelChanged.Raise();
+    SaveLatestLevels();
+    SaveSelection();
+}
+
+void LevelsManager::IncreaseLevel(const std::string& sequenceId)
+{
+    ++_latestLevels[sequenceId];
+    OnLastLevelChanged.Raise();
+    SaveLatestLevels();
+}
+
+void LevelsManager::ProvideWave(int level, int wave)
+{
+    if (const int* best = _levelsWaves.TryGet(level); best && *best >= wave)
+        return;
+    _levelsWaves[level] = wave;
+    _databaseManager->SaveByQueue(_levelsConfig->WavesDatabaseKey(), _levelsWaves);
+}
+
+int LevelsManager::DefaultLevelsCount() const
+{
+    const LevelSequence* levels = GetSequenceData(_levelsConfig->DefaultSequenceId());
+    return levels ? static_cast<int>(levels->size()) : 0;
+}
+
+LevelsManager::Place LevelsManager::PlaceOf(int totalLevel) const
+{
+    if (totalLevel > DefaultLevelsCount())
+        return {_levelsConfig->LoopSequenceId(), totalLevel - DefaultLevelsCount()};
+    return {_levelsConfig->DefaultSequenceId(), totalLevel};
+}
+
+void LevelsManager::SaveLatestLevels()
+{
+    _databaseManager->SaveByQueue(_levelsConfig->LevelsDatabaseKey(), _latestLevels);
+}
+
+void LevelsManager::SaveSelection()
+{
+    _databaseManager->SaveByQueue(_levelsConfig->SequenceDatabaseKey(), _selectedSequenceId);
+}
+
+} // namespace game

@@ -1,0 +1,68 @@
+#include "economy/upgrades/UpgradeManager.h"
+
+#include "economy/purchases/PurchasesManager.h"
+#include "frame/saves/DatabaseManager.h"
+#include "frame/startup/Installer.h"
+
+namespace game {
+
+class UpgradeManagerInstaller : public ConfiguredInstaller<UpgradeManager, UpgradeConfig, "_upgradeConfig"> {};
+
+REGISTER_TYPES(UpgradeManager, UpgradeManagerInstaller);
+
+void UpgradeManager::Construct(std::shared_ptr<UpgradeConfig> upgradeConfig, DatabaseManager& databaseManager,
+                               PurchasesManager& purchasesManager)
+{
+    _upgradeConfig = std::move(upgradeConfig);
+    _databaseManager = &databaseManager;
+    _purchasesManager = &purchasesManager;
+}
+
+void UpgradeManager::Initialize()
+{
+    if (auto saved = _databaseManager->Load<Levels>(_upgradeConfig->UpgradeDatabaseKey(), SaveProfile::Plain)) {
+        _upgrades = std::move(*saved);
+        return;
+    }
+    for (const auto& [key, level] : _upgradeConfig->StartingUpgradeLevel())
+        _upgrades[key.Value()] = level;
+    Save();
+}
+
+std::vector<std::string> UpgradeManager::GetUpgradesKeys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, level] : _upgrades)
+        keys.push_back(key);
+    return keys;
+}
+
+Async<bool> UpgradeManager::TryUpgrade(std::string key, std::shared_ptr<IPrice> price)
+{
+    if (!co_await _purchasesManager->TryPurchase(price))
+        co_return false;
+    SetLevel(key, GetUpgradeLevel(key) + 1);
+    co_return true;
+}
+
+Async<bool> UpgradeManager::TryUpgrade(std::string key, int level, std::shared_ptr<IPrice> price)
+{
+    if (GetUpgradeLevel(key) >= level || !co_await _purchasesManager->TryPurchase(price))
+        co_return false;
+    SetLevel(key, level);
+    co_return true;
+}
+
+void UpgradeManager::SetLevel(const std::string& key, int level)
+{
+    _upgrades[key] = level;
+    Save();
+    OnUpgraded.Raise(key);
+}
+
+void UpgradeManager::Save()
+{
+    _databaseManager->SaveImmediately(_upgradeConfig->UpgradeDatabaseKey(), _upgrades);
+}
+
+} // namespace game
