@@ -1,0 +1,132 @@
+#include "battle/events/GameEvents.h"
+#include "battle/flow/GameplayManager.h"
+#include "battle/units/UnitAttributes.h"
+#include "combat/ArenaTest.h"
+#include "combat/hits/CombatAttributes.h"
+#include "combat/targets/CombatTargetsProvider.h"
+#include "frame/events/EventsManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTapped = std::numeric_limits<int>::max();
+
+class Targets : public ArenaTest {
+protected:
+    Targets()
+    {
+        Build(R"({ "extends": "cameras/field", "components": { "CameraProvider": { "_id": "Main Camera", "_object": "." } } })");
+        Get<GameplayManager>().StartGameplay();
+    }
+
+    Ref<Unit> AddEnemy(float x, int priority = 0)
+    {
+        const Ref<Unit> enemy = AddDummy(x);
+        BodyOf(enemy)->SetPriority(priority);
+        return enemy;
+    }
+
+    /// At the origin, with a range of 4 and half a second's pause after losing a target.
+    void AddShooter(std::string_view options, std::string_view controller = "CombatTargetController")
+    {
+        _shooter = Build(fmt::format(R"({{ "components": {{
+            "Unit": {{ "_attributes": {{ "CharacteristicsTag": {{ "AttackDistanceAttribute": 4, "DelayBeforeFindTargetAttribute": 0.5 }} }} }},
+            "{}": {{ "_attributable": "/", "_transform": "/", "_detectionMask": "Enemy", "_scanRate": 0.1, {} }} }} }})",
+                                     controller, options))
+                       ->GetComponent<Unit>();
+    }
+
+    Ref<IAttributable> Aim() const
+    {
+        const Ref<ICombatTarget> target = _shooter->GetValueOr<VariablesTag, CombatTargetAttribute>();
+        return target ? target->GetAttributable() : nullptr;
+    }
+
+    Ref<Unit> _shooter;
+};
+
+} // namespace
+
+TEST_F(Targets, QueriesPreferPriorityThenDistanceAndSkipWhatCannotBeHit)
+{
+    Hurt(AddEnemy(0.5f, 9), 100);
+    AddEnemy(0.7f, 9)->AddAttribute<EffectsTag, UntargetableEffectAttribute>();
+    AddEnemy(0.9f, -1);
+    AddEnemy(1, 3);
+    const Ref<CombatTarget> far = BodyOf(AddEnemy(3, 5));
+    const Ref<CombatTarget> near = BodyOf(AddEnemy(-2, 5));
+    const LayerMask all = LayerMask::All();
+
+    EXPECT_EQ(CombatTargetsProvider::GetTargets(kZero, 5, all).size(), 3u);
+    EXPECT_EQ(CombatTargetsProvider::GetTargets(kZero, 5, all, true).size(), 4u);
+    EXPECT_EQ(CombatTargetsProvider::GetTarget(kZero, {}, 5, all), near);
+    EXPECT_EQ(CombatTargetsProvider::GetTarget(kZero, TargetList{near}, 5, all), far);
+    EXPECT_EQ(CombatTargetsProvider::GetDamageReceivers(kZero, 5, all).size(), 6u);
+}
+
+TEST_F(Targets, AShooterPausesAfterAKillAndLetsGoOutOfRange)
+{
+    const Ref<Unit> first = AddEnemy(3, 2);
+    const Ref<Unit> second = AddEnemy(1, 1);
+    AddShooter(R"("_ignorePriority": false)");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Aim(), first);
+
+    Hurt(first, 100);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Aim());
+    RunSeconds(0.15f);
+    EXPECT_EQ(Aim(), second);
+
+    second->GetTransform()->SetPosition({4.5f, 0, 0});
+    RunFrames();
+    EXPECT_EQ(Aim(), second);
+    second->GetTransform()->SetPosition({4.6f, 0, 0});
+    RunFrames();
+    EXPECT_FALSE(Aim());
+}
+
+TEST_F(Targets, AShooterPutAwayDuringItsPauseTakesNoTarget)
+{
+    const Ref<Unit> first = AddEnemy(1);
+    AddEnemy(2);
+    AddShooter(R"("_ignorePriority": false)");
+    Hurt(first, 100);
+    _shooter->GetGameObject()->SetActive(false);
+    RunSeconds(1);
+    EXPECT_FALSE(Aim());
+}
+
+TEST_F(Targets, ATappedBlockerDrawsFireAtOnceEvenFromThoseWhoPreferLowPriorities)
+{
+    const Ref<Unit> enemy = AddEnemy(1, 5);
+    const Ref<Unit> blocker = AddDummy(2, R"("Unit": { "type": "HostableUnit", "_attributes": {} })");
+    BodyOf(blocker)->SetPriority(-1);
+    AddShooter(R"("_ignorePriority": false, "_inversePriority": true, "_reactToBlockerEvents": true)");
+    EXPECT_EQ(Aim(), enemy);
+
+    BodyOf(blocker)->SetPriority(kTapped);
+    Get<EventsManager>().Fire(BlockerSetEvent{Cast<HostableUnit>(blocker)});
+    EXPECT_EQ(Aim(), blocker);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Aim(), blocker);
+
+    BodyOf(blocker)->SetPriority(-1);
+    Get<EventsManager>().Fire(BlockerRemovedEvent{Cast<HostableUnit>(blocker)});
+    EXPECT_EQ(Aim(), enemy);
+}
+
+TEST_F(Targets, RageFallsOnABlockerOnlyWhenNothingElseIsInRange)
+{
+    const Ref<Unit> blocker = AddEnemy(1, kTapped);
+    blocker->AddAttribute<StaticsTag, BlockerTypeAttribute>();
+    const Ref<Unit> enemy = AddEnemy(3);
+    AddShooter(R"("_ignorePriority": false)", "RageCombatTargetController");
+    EXPECT_EQ(Aim(), enemy);
+    Hurt(enemy, 100);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Aim(), blocker);
+}
+
+} // namespace game
