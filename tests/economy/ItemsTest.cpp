@@ -1,5 +1,6 @@
 #include "attributes/conditions/ValueCondition.h"
 #include "battle/events/GameEvents.h"
+#include "battle/levels/LevelsManager.h"
 #include "economy/inventories/InventoriesManager.h"
 #include "economy/inventories/Inventory.h"
 #include "economy/items/ItemData.h"
@@ -119,8 +120,10 @@ TEST_F(ItemsTest, GoalsCarryOnFromTheirSaves)
         {R"("QuestCompletedCondition", "_questTokenId": "Welcome Gift")", 1, addToken},
         {R"("ContainTokenCondition", "_tokenId": "Welcome Gift", "_satisfyingValue": 3)", 2, addToken},
         {R"("ObtainTokenCondition", "_tokenId": "Welcome Gift", "_satisfyingValue": 3)", 3, addToken},
+        {R"("LevelUnlockedCondition", "_level": 3)", 2, [this] { Get<LevelsManager>().IncreaseLevel("Base"); }},
         {R"("WinsCountCondition", "_satisfyingValue": 2)", 2, [this] { Get<EventsManager>().Fire<GameWonEvent>(); }},
     };
+    Get<LevelsManager>().IncreaseLevel("Tutorial");
     using Goal = std::shared_ptr<Condition>;
     for (const auto& [fields, steps, step] : goals) {
         Goal goal = ParseContent<Goal>(fmt::format(R"({{"type": {}}})", fields))->CopyInstance();

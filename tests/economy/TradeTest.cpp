@@ -5,6 +5,7 @@
 #include "economy/purchases/PurchasesManager.h"
 #include "economy/rewards/RewardsManager.h"
 #include "economy/tokens/TokensManager.h"
+#include "economy/upgrades/UpgradeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/serial/Serializer.h"
 #include "support/game/GameTest.h"
@@ -57,6 +58,14 @@ TEST_F(TradeTest, AListOfRewardsIsGrantedPastAPartThatNoHandlerServes)
     EXPECT_EQ(Coins(), 5);
     EXPECT_EQ(Get<TokensManager>().GetTokenAmount("Welcome Gift"), 1);
     EXPECT_EQ(Get<TokensManager>().GetTokenAmount("Unknown"), 0);
+}
+
+TEST_F(TradeTest, AnUpgradeRewardOnlyEverRaisesTheLevel)
+{
+    const UpgradeKey key("General Upgrade");
+    EXPECT_TRUE(Get<RewardsManager>().TryReceive(Make<UpgradeReward>(key, 3)).Result());
+    EXPECT_FALSE(Get<RewardsManager>().TryReceive(Make<UpgradeReward>(key, 2)).Result());
+    EXPECT_EQ(Get<UpgradeManager>().GetUpgradeLevel(key.Value()), 3);
 }
 
 TEST_F(TradeTest, EveryBattleRewardStartsWithCoins)
