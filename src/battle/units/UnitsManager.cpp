@@ -1,11 +1,19 @@
 #include "battle/units/UnitsManager.h"
 
 #include "battle/units/UnitAttributes.h"
+#include "battle/waves/EnemiesHealthMultipliers.h"
 #include "frame/startup/Installer.h"
 
 namespace game {
 
-class UnitsManagerInstaller : public ConfiguredInstaller<UnitsManager, UnitsConfig, "_unitsConfig"> {};
+class UnitsManagerInstaller : public ConfiguredInstaller<UnitsManager, UnitsConfig, "_unitsConfig"> {
+public:
+    void Install(ContainerBuilder& builder) override
+    {
+        ConfiguredInstaller::Install(builder);
+        builder.Register<EnemiesHealthMultipliers>();
+    }
+};
 
 REGISTER_TYPES(UnitsManager, UnitsManagerInstaller);
 
