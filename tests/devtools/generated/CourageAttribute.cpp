@@ -1,0 +1,7 @@
+#include "CourageAttribute.h"
+
+namespace game {
+
+REGISTER_TYPES(CourageAttribute);
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "FrostDamageAttribute.h"
+
+namespace game {
+
+REGISTER_TYPES(FrostDamageAttribute);
+
+} // namespace game

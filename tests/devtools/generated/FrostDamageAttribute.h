@@ -1,0 +1,9 @@
+#pragma once
+
+#include "attributes/values/Characteristics.h"
+
+namespace game {
+
+class FrostDamageAttribute : public DamageAttribute {};
+
+} // namespace game
