@@ -3,6 +3,8 @@
 #include "attributes/bag/IAttributable.h"
 #include "attributes/values/Characteristics.h"
 #include "engine/math/Random.h"
+#include "frame/data/DataManager.h"
+#include "presentation/trails/TrailsController.h"
 
 namespace game {
 namespace {
@@ -37,12 +39,30 @@ Color TrailProvider::GetColor() const
 
 void TrailProvider::OnEnable()
 {
+    OnTrailsControllerReceiveHandler(_dataManager->GetData<TrailsController>(
+        TrailsController::DataID, this, &TrailProvider::OnTrailsControllerReceiveHandler));
     Drift(EnabledToken()).Forget();
+}
+
+void TrailProvider::OnDisable()
+{
+    _dataManager->UnsubscribeToDataUpdates<TrailsController>(TrailsController::DataID, this,
+                                                             &TrailProvider::OnTrailsControllerReceiveHandler);
+    OnTrailsControllerReceiveHandler(nullptr);
 }
 
 void TrailProvider::Update()
 {
     _offset = Lerp(_offset, _targetOffset, Time::DeltaTime() * kDriftRate);
+}
+
+void TrailProvider::OnTrailsControllerReceiveHandler(Ref<TrailsController> controller)
+{
+    if (_trailsController)
+        _trailsController->Remove(this);
+    _trailsController = controller;
+    if (_trailsController)
+        _trailsController->Add(this);
 }
 
 Async<> TrailProvider::Drift(CancellationToken token)

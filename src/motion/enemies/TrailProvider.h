@@ -6,12 +6,15 @@
 
 namespace game {
 
+class DataManager;
 class IAttributable;
+class TrailsController;
 
 /// The point at which an enemy smears the ground: a little ahead of it, and wandering from side to side.
 class TrailProvider : public Component {
 public:
     static void Describe(TypeBuilder<TrailProvider>& type);
+    void Construct(DataManager& dataManager) { _dataManager = &dataManager; }
 
     /// World x and z.
     Vector2 Position() const;
@@ -21,7 +24,9 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    void OnTrailsControllerReceiveHandler(Ref<TrailsController> controller);
     Async<> Drift(CancellationToken token);
 
     Ref<IAttributable> _attributable;
@@ -29,6 +34,8 @@ private:
     float randomOffset = 0.1f;
     float _offset = 0.0f;
     float _targetOffset = 0.0f;
+    DataManager* _dataManager = nullptr;
+    Ref<TrailsController> _trailsController;
 };
 
 } // namespace game

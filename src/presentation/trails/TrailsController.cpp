@@ -1,0 +1,111 @@
+#include "presentation/trails/TrailsController.h"
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "frame/data/DataManager.h"
+#include "motion/enemies/TrailProvider.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTexelsPerUnit = 4;
+constexpr PropertyId kTrailsEnabled = "_TrailsEnabled";
+
+std::uint8_t ToByte(float strength)
+{
+    return static_cast<std::uint8_t>(strength * 255);
+}
+
+} // namespace
+
+REGISTER_TYPES(TrailsController);
+
+void TrailsController::Describe(TypeBuilder<TrailsController>& type)
+{
+    type.Field("trailsTextureBounds", &TrailsController::trailsTextureBounds)
+        .Field("_trailRadius", &TrailsController::_trailRadius)
+        .Field("_fadeTime", &TrailsController::_fadeTime);
+}
+
+void TrailsController::Construct(DataManager& dataManager)
+{
+    dataManager.SetData<TrailsController>(DataID, this);
+}
+
+void TrailsController::Initialize(Color color1, Color color2)
+{
+    const Vector2 size = trailsTextureBounds.Size();
+    const int width = RoundToInt(size.x * kTexelsPerUnit);
+    const int height = RoundToInt(size.y * kTexelsPerUnit);
+    _strengths.assign(width * height, Vector2(0));
+    _trailsTexture = Make<Texture>(Bitmap(width, height));
+
+    PropertyBlock& globals = GetSystem<RenderSystem>().Globals();
+    globals.SetFloat(kTrailsEnabled, 1);
+    globals.SetTexture("_TrailsMap", _trailsTexture);
+    globals.SetVector("_TrailsMapParams", {trailsTextureBounds.Min(), size});
+    globals.SetColor("_RedChanelColor", color1);
+    globals.SetColor("_GreenChanelColor", color2);
+}
+
+void TrailsController::Add(Ref<TrailProvider> provider)
+{
+    if (std::ranges::find(_allTrailsList, provider) == _allTrailsList.end())
+        _allTrailsList.push_back(provider);
+}
+
+void TrailsController::LateUpdate()
+{
+    if (!_trailsTexture || (!Fade() && _allTrailsList.empty()))
+        return;
+    for (const Ref<TrailProvider>& provider : _allTrailsList)
+        Stamp(*provider);
+    Upload();
+}
+
+void TrailsController::OnDisable()
+{
+    GetSystem<RenderSystem>().Globals().SetFloat(kTrailsEnabled, 0);
+}
+
+bool TrailsController::Fade()
+{
+    const float loss = Time::DeltaTime() / _fadeTime;
+    bool hasFaded = false;
+    for (Vector2& strength : _strengths) {
+        if (strength.x > 0 || strength.y > 0) {
+            strength = glm::max(strength - loss, 0.0f);
+            hasFaded = true;
+        }
+    }
+    return hasFaded;
+}
+
+void TrailsController::Stamp(const TrailProvider& provider)
+{
+    const int width = _trailsTexture->Width();
+    const Vector2 center = (provider.Position() - trailsTextureBounds.Min()) * kTexelsPerUnit - 0.5f;
+    const float radius = _trailRadius * kTexelsPerUnit;
+    const Vector2Int first = glm::max(Vector2Int(center - radius), 0);
+    const Vector2Int last = glm::min(Vector2Int(center + radius), Vector2Int(width, _trailsTexture->Height()) - 1);
+    const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
+
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const float cover = 1 - SqrDistance(Vector2(x, y), center) / (radius * radius);
+            Vector2& strength = _strengths[y * width + x];
+            strength = glm::max(strength, channel * cover);
+        }
+    }
+}
+
+void TrailsController::Upload()
+{
+    Bitmap map(_trailsTexture->Width(), _trailsTexture->Height());
+    std::ranges::transform(_strengths, map.Data(),
+                           [](Vector2 strength) { return Rgba{ToByte(strength.x), ToByte(strength.y), 0, 255}; });
+    _trailsTexture->SetPixels(std::move(map));
+}
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+class DataManager;
+class TrailProvider;
+
+/// Keeps a small, fading map of where enemies have smeared the ground, one channel for each colour scheme, and
+/// publishes it to the shaders.
+class TrailsController : public Component {
+public:
+    /// Its key in the data registry.
+    static constexpr char DataID[] = "Trails Controller";
+
+    static void Describe(TypeBuilder<TrailsController>& type);
+    void Construct(DataManager& dataManager);
+
+    /// Starts a clean map whose red and green channels show in these colours.
+    void Initialize(Color color1, Color color2);
+    void Add(Ref<TrailProvider> provider);
+    void Remove(Ref<TrailProvider> provider) { std::erase(_allTrailsList, provider); }
+
+private:
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    /// False when there was nothing left to fade.
+    bool Fade();
+    void Stamp(const TrailProvider& provider);
+    void Upload();
+
+    Rect trailsTextureBounds; // in world x and z
+    float _trailRadius = 0.7f;
+    float _fadeTime = 4; // seconds
+
+    std::vector<Ref<TrailProvider>> _allTrailsList;
+    std::vector<Vector2> _strengths; // a texel's two channels; bytes would be too coarse for a slow fade
+    std::shared_ptr<Texture> _trailsTexture;
+};
+
+} // namespace game
