@@ -91,7 +91,7 @@ void TickableTriggerDamageProvider::OnTriggerExit(Collider& other)
 Async<> TickableTriggerDamageProvider::BringFirstTickForward()
 {
     // By then the trigger knows who is inside.
-    co_await NextFrame(EnabledToken());
+    co_await EndOfFrame(EnabledToken());
     _stopWatch.Tick(TickRate());
 }
 
