@@ -1,5 +1,6 @@
 #include "battle/units/Unit.h"
 
+#include "attributes/bag/DataAttributes.h"
 #include "attributes/operations/OperationAttributes.h"
 #include "attributes/operations/OperationsController.h"
 #include "battle/units/UnitAttributes.h"
@@ -21,16 +22,7 @@ bool Unit::IsDead() const
 
 void Unit::ApplyDataAttributes(const IAttributable& unitData)
 {
-    for (const auto& [tag, attributes] : unitData.Attributes()) {
-        if (tag.Is<StaticsTag>() || tag.Is<DynamicsTag>())
-            continue;
-        for (const std::shared_ptr<IAttribute>& attribute : attributes) {
-            if (const Ref<IAttribute> own = GetAttribute(tag, *attribute))
-                own->SetInstance(*attribute);
-            else
-                AddAttribute(tag, attribute->CopyInstance());
-        }
-    }
+    CopyDataAttributes(unitData, *this);
     if (_operationsController)
         _operationsController->Initialize();
 }

@@ -51,6 +51,6 @@ public:
 };
 
 /// The weapon in a unit's hands.
-class DeviceAttribute : public AbstractValueAttribute<Ref<Device>> {};
+class DeviceAttribute : public AbstractValueAttribute<Ref<Device>, Updates::OnChange> {};
 
 } // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "attributes/handlers/AttributeHandler.h"
+
+namespace game {
+
+class AttackSpeedBonusAttribute;
+class OperationsController;
+
+/// Turns a unit's attack-speed bonus, a percentage, into a shorter time between its attacks.
+class AttackSpeedBonusAttributeHandler : public AttributeHandler {
+public:
+    static void Describe(TypeBuilder<AttackSpeedBonusAttributeHandler>& type);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void HandleValueChange();
+
+    Ref<OperationsController> _operationsController;
+    Ref<AttackSpeedBonusAttribute> _attackSpeedBonusAttribute;
+};
+
+} // namespace game
