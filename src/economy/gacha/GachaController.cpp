@@ -75,19 +75,19 @@ Async<> GachaController::GetGacha(int amount, std::shared_ptr<RarityCategory> ra
     if (isTutorial)
         draw.PutFirst(selection, kTutorialCard);
 
-    if (!selection.empty())
+    if (selection.empty())
+        co_await RestoreHud();
+    else
         co_await Offer(std::move(selection), ScreenFor(rarityCategory, isTutorial));
-    else if (_gameplayScreen && !IsChoosing())
-        co_await _uiManager->ShowUiElement(kHudLayer, _gameplayScreen);
 }
 
 Async<> GachaController::Offer(GachaInfoList selection, const Type* screenClass)
 {
-    ++_screensOpening;
-    const Finally opened(this, [this] { --_screensOpening; });
+    ++_openChoices;
     const Ref<UiElement> element = co_await _uiManager->ShowUiElement(kCardsLayer, screenClass);
     if (!_gameplayManager->GameplayActive()) {
         _uiManager->HideUiElement(element);
+        --_openChoices;
         co_return;
     }
     const Ref<IGachaScreen> screen = Cast<IGachaScreen>(element);
@@ -102,10 +102,16 @@ const Type* GachaController::ScreenFor(Ref<RarityCategory> rarity, bool isTutori
     return Is<MysteryCategory>(rarity) ? _mimicGachaScreen : _gachaScreen;
 }
 
-bool GachaController::IsChoosing() const
+Async<> GachaController::EndChoice()
 {
-    const auto isShown = [&](const Type* screen) { return screen && _uiManager->ContainsUiElement<UiElement>(screen); };
-    return _screensOpening > 0 || isShown(_gachaScreen) || isShown(_mimicGachaScreen) || isShown(_tutorialGachaScreen);
+    --_openChoices;
+    return RestoreHud();
+}
+
+Async<> GachaController::RestoreHud()
+{
+    if (_gameplayScreen && _openChoices == 0 && _gameplayManager->GameplayActive())
+        co_await _uiManager->ShowUiElement(kHudLayer, _gameplayScreen);
 }
 
 void GachaController::ReceiveChosenData(Ref<GachaInfo> gachaInfo)

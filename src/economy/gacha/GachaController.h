@@ -35,6 +35,9 @@ public:
 
     /// Records the pick and starts applying it.
     void ReceiveChosenData(Ref<GachaInfo> gachaInfo);
+    /// A card screen has closed. The HUD returns with the last one.
+    Async<> EndChoice();
+
     /// Applies a card without a draw, available or not.
     void ForceGacha(std::string_view gachaId);
     /// The same, but only if the card is available in this battle's pool.
@@ -48,7 +51,7 @@ private:
 
     Async<> Offer(GachaInfoList selection, const Type* screenClass);
     const Type* ScreenFor(Ref<RarityCategory> rarity, bool isTutorial) const;
-    bool IsChoosing() const;
+    Async<> RestoreHud();
     Async<> Apply(Ref<GachaData> card);
     void GrantPassive(const GachaData& card);
     void ShowUpgradeEffect(const GachaData& card);
@@ -65,7 +68,7 @@ private:
     InventoriesManager* _inventoriesManager = nullptr;
     GameplayManager* _gameplayManager = nullptr;
     int _playerLevel = 0;
-    int _screensOpening = 0;
+    int _openChoices = 0; // several level-ups in one frame stack their screens
 };
 
 } // namespace game
