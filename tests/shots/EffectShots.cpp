@@ -3,7 +3,7 @@
 #include "presentation/colors/ColorsConfig.h"
 #include "presentation/effects/VFXFactory.h"
 #include "screens/health/PopUpTextController.h"
-#include "support/game/GameTest.h"
+#include "support/game/BattleTest.h"
 
 namespace game {
 
@@ -76,6 +76,20 @@ TEST(Shots, Statuses)
         ->ShowText("DOUBLE SKILL!", {0, 1, 1, 1});
     stage.RunSeconds(0.2f);
     stage.SaveShot("statuses");
+}
+
+TEST(Shots, TrailsAndSplashes)
+{
+    for (const int level : {3, 7, 11}) {
+        BattleGame game;
+        game.LoadEmptyField(level);
+        game.StartWaves();
+        game.RunSeconds(10);
+        for (const char* turret : {"Fireball Turret", "Mortar Turret", "Lightning Turret", "Minigun Turret"})
+            game.SpawnUnit(turret);
+        game.RunSeconds(3);
+        game.SaveShot(fmt::format("splashes_level_{}", level));
+    }
 }
 
 } // namespace game
