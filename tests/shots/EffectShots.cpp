@@ -43,11 +43,12 @@ TEST(Shots, Effects)
     EffectStage stage;
     const Ref<VFXFactory> factory = stage.Get<FactoriesManager>().GetFactory<VFXFactory>();
     std::vector<Async<Ref<VFXInstance>>> spawns;
-    for (const char* id :
-         {"Explosion", "Fire Blast", "Blade Blast", "Muzzle Flash", "Hit Sparks", "Lightning Hit", "Slime Hit",
-          "Smoke Poof", "Debris", "Spawn", "Merge Burst", "Level Up", "Dive In", "Boss Landing", "Dive Out"})
+    for (const char* id : {"Explosion", "Fire Blast", "Blade Blast", "Muzzle Flash", "Hit Sparks", "Lightning Hit",
+                           "Slime Hit", "Smoke Poof", "Debris", "Merge Burst", "Dive In", "Boss Landing", "Dive Out"})
         spawns.push_back(factory->SpawnVFX(id, stage.NextPlace()));
     stage.Await(WhenAll(spawns));
+    for (const char* address : {"effects/board#Spawn", "effects/board#Level Up"})
+        stage.Instantiate(address)->GetTransform()->SetPosition(stage.NextPlace());
     for (const auto& [key, scheme] : stage.Get<ColorsConfig>().Colors()) {
         const Ref<GameObject> death = stage.Instantiate("effects/deaths#Slime");
         death->GetTransform()->SetPosition(stage.NextPlace());
