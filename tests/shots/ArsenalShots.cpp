@@ -1,0 +1,56 @@
+#include "attributes/values/Characteristics.h"
+#include "attributes/values/ValueAttributes.h"
+#include "combat/effects/EffectAttributes.h"
+#include "support/game/BattleTest.h"
+
+namespace game {
+namespace {
+
+void SurroundTheBoard(BattleGame& game)
+{
+    for (const Vector3 place : {Vector3(-2.4f, 0, 3.2f), {-0.6f, 0, 3.2f}, {1.6f, 0, 3.2f}, {3, 0, 5}, {-4.3f, 0, -1}})
+        game.SpawnDummy(place);
+}
+
+void SaveSeries(BattleGame& game, const std::string& name, int count, float interval)
+{
+    for (int index = 1; index <= count; ++index) {
+        game.RunSeconds(interval);
+        game.SaveShot(fmt::format("{}_{}", name, index));
+    }
+}
+
+TEST(Shots, Turrets)
+{
+    BattleGame game;
+    game.LoadEmptyField();
+    std::vector<Ref<Unit>> turrets;
+    for (const auto [kind, cell] : {std::pair("Chainsaw", "A1"), {"Minigun", "B1"}, {"Lightning", "C1"},
+                                    {"Fireball", "D1"}, {"Mortar", "A3"}, {"Rocket", "D2"}})
+        turrets.push_back(game.SpawnUnit(fmt::format("{} Turret", kind), cell));
+    SurroundTheBoard(game);
+
+    for (int level = 1; level <= 3; ++level) {
+        for (const Ref<Unit>& turret : turrets)
+            turret->GetAttribute<VariablesTag, LevelAttribute>()->SetValue(level);
+        SaveSeries(game, fmt::format("turrets_level_{}", level), 2, 0.45f);
+    }
+}
+
+TEST(Shots, Heroes)
+{
+    for (const auto [id, name] : {std::pair("Katana Boy", "katana"), {"Kunai Girl", "kunai"}, {"Cowboy Girl", "cowboy"}}) {
+        BattleGame game;
+        game.LoadEmptyField();
+        const Ref<Unit> hero = game.SpawnUnit(id, "B1");
+        SurroundTheBoard(game);
+
+        game.RunUntil([&] { return hero->GetValueOr<VariablesTag, RageAttribute>() > 0.4f; });
+        SaveSeries(game, fmt::format("hero_{}_attack", name), 1, 0.1f);
+        game.RunUntil([&] { return hero->ContainAttribute<EffectsTag, RageShotEffectAttribute>(); });
+        SaveSeries(game, fmt::format("hero_{}_rage", name), 2, 0.4f);
+    }
+}
+
+} // namespace
+} // namespace game
