@@ -5,7 +5,7 @@
 #include "combat/effects/GameplayAttributes.h"
 #include "combat/hits/CombatAttributes.h"
 #include "combat/targets/CombatTarget.h"
-#include "economy/equipment/EquipmentAttributes.h"
+#include "economy/equipment/EquipmentHandlers.h"
 #include "economy/items/ItemData.h"
 #include "economy/items/ItemsManager.h"
 #include "motion/projectiles/Projectile.h"
@@ -49,7 +49,10 @@ protected:
         return dummy->GetComponent<CombatTarget>();
     }
 
-    void AimAt(Ref<CombatTarget> target) { _holder->GetAttribute<VariablesTag, CombatTargetAttribute>()->SetValue(target); }
+    void AimAt(Ref<CombatTarget> target)
+    {
+        _holder->GetAttribute<VariablesTag, CombatTargetAttribute>()->SetValue(target);
+    }
     void Equip(const std::string& id) { _holder->GetAttribute<EquipmentsTag, MainWeaponAttribute>()->SetValue(id); }
     Ref<Device> Held() const { return _holder->GetValueOr<VariablesTag, DeviceAttribute>(); }
     std::size_t CountDevices() const { return _holder->GetComponentsInChildren<Device>().size(); }
@@ -65,9 +68,8 @@ protected:
     Ref<Device> TakeThrowable(std::string_view kind)
     {
         const Ref<Device> device = Build(fmt::format(kThrowable, kind))->GetComponent<Device>();
-        device->OnAttributeAdded.Subscribe(device, [this](Tag, IAttribute& added) {
-            _throws += Is<UseEffectAttribute>(&added);
-        });
+        device->OnAttributeAdded.Subscribe(
+            device, [this](Tag, IAttribute& added) { _throws += Is<UseEffectAttribute>(&added); });
         device->Activate(_holder);
         return device;
     }
@@ -188,7 +190,8 @@ TEST_F(Devices, ABladePausesForItsSwingAndThenItsReload)
     const Ref<Device> blade = Build(R"({"components": {
         "MeleeWeaponDevice": {"_attributes": {"CharacteristicsTag": {"ReloadTimeAttribute": 1}}},
         "AttackAttributeHandler": {"_attributable": "/", "_attackDuration": 0.3},
-        "ReloadAttributeHandler": {"_attributable": "/"}}})")->GetComponent<Device>();
+        "ReloadAttributeHandler": {"_attributable": "/"}}})")
+                                  ->GetComponent<Device>();
     _holder->GetAttribute<VariablesTag, DeviceAttribute>()->SetValue(blade);
     const auto isSwingingAfter = [&](float seconds) {
         RunSeconds(seconds);
@@ -210,12 +213,14 @@ TEST_F(Devices, AGarmentsBonusIsCountedOnceAndNeverDipsInBetween)
     for (const auto [id, bonus] : {std::pair("Coins", 50.0f), {"Token", 30.0f}})
         Get<ItemsManager>().GetItemData(id)->InsertAttribute<StaticsTag, HealthAttribute>()->SetValue(bonus);
     const Ref<Unit> wearer = Build(R"({"components": {
-        "Unit": {"_attributes": {"CharacteristicsTag": {"HealthAttribute": 100}, "EquipmentsTag": {"ArmorAttribute": "Coins"}}},
+        "Unit": {"_attributes": {"CharacteristicsTag": {"HealthAttribute": {"_value": 100, "_maxValue": 100}},
+                                 "EquipmentsTag": {"ArmorAttribute": "Coins"}}},
         "HealthAttributeHandler": {"_attributable": "/"},
-        "ArmorAttributeHandler": {"_attributable": "/"}}})")->GetComponent<Unit>();
+        "ArmorAttributeHandler": {"_attributable": "/"}}})")
+                                 ->GetComponent<Unit>();
     const auto health = wearer->GetAttribute<CharacteristicsTag, HealthAttribute>();
-    wearer->GetGameObject()->SetActive(false);
-    wearer->GetGameObject()->SetActive(true);
+    wearer->GetComponent<ArmorAttributeHandler>()->SetEnabled(false);
+    wearer->GetComponent<ArmorAttributeHandler>()->SetEnabled(true);
     EXPECT_EQ(health->Value(), 150);
 
     health->SetValue(40);
@@ -228,8 +233,10 @@ TEST_F(Devices, EachAttackSpeedBonusReplacesTheLast)
 {
     const Ref<Unit> unit = Build(R"({"components": {
         "Unit": {"_attributes": {"CharacteristicsTag": {"AttackRateAttribute": 1, "AttackSpeedBonusAttribute": 0}}},
-        "OperationsController": {"_attributable": "/", "_isInitializeOnEnable": true, "_attributeControllers": ["AttackRateAttribute"]},
-        "AttackSpeedBonusAttributeHandler": {"_attributable": "/", "_operationsController": "/"}}})")->GetComponent<Unit>();
+        "OperationsController": {"_attributable": "/", "_isInitializeOnEnable": true,
+                                 "_attributeControllers": ["AttackRateAttribute"]},
+        "AttackSpeedBonusAttributeHandler": {"_attributable": "/", "_operationsController": "/"}}})")
+                               ->GetComponent<Unit>();
     for (const auto [bonus, rate] : {std::pair(25.0f, 0.8f), {100.0f, 0.5f}, {0.0f, 1.0f}}) {
         unit->GetAttribute<CharacteristicsTag, AttackSpeedBonusAttribute>()->SetValue(bonus);
         EXPECT_FLOAT_EQ((unit->GetValueOr<CharacteristicsTag, AttackRateAttribute>()), rate);
