@@ -57,6 +57,17 @@ TEST_F(ModelTest, ShapesAreClosedSolidsOfTheRightVolume)
     }
 }
 
+TEST_F(ModelTest, AColourReachesTintedPiecesThroughNestedModels)
+{
+    auto& files = GetSystem<Assets>().Files();
+    files.Add("roof.json", R"({"type": "Model", "tint": "#0000ff", "pieces": [{"box": 1, "tint": true}]})");
+    files.Add("tower.json", R"({"type": "Model", "pieces": [{"use": "roof", "tint": true}]})");
+    const auto castle = ModelOf(R"({"use": "tower", "color": "#ff0000"})");
+    const Rgba color = castle->Level(50).surface.vertices.front().color;
+    EXPECT_EQ(color.r, 255);
+    EXPECT_EQ(color.b, 0);
+}
+
 TEST_F(ModelTest, FaultyRecipesAreRefused)
 {
     for (const char* piece :

@@ -96,7 +96,7 @@ void Baker::AddCopy(const Piece& piece, Scope scope, const Matrix4& pose)
 void Baker::AddModel(const Piece& piece, Scope scope)
 {
     scope.keepsTint = scope.keepsTint && scope.paint.isTinted;
-    scope.tint = piece.color.value_or(scope.keepsTint ? Color::White() : piece.use->TintColor());
+    scope.tint = piece.color.value_or(scope.paint.isTinted ? scope.tint : piece.use->TintColor());
     scope.paint = {.isOutlined = scope.paint.isOutlined};
     const Matrix4 toModel = scope.toModel;
     for (const auto& part : piece.use->Parts()) {
