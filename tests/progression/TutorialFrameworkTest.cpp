@@ -1,0 +1,97 @@
+#include "engine/ui/Text.h"
+#include "progression/narrative/NarrativeCharacterView.h"
+#include "progression/narrative/NarrativeManager.h"
+#include "progression/narrative/NarrativeView.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "support/game/GameTest.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TutorialFramework : public GameTest {
+protected:
+    TutorialFramework()
+    {
+        AddContent("test/knight.json", R"({"name": "Knight"})");
+        AddContent("configs/tutorial.json",
+                   R"({"type": "TutorialConfig", "_tutorialDatabaseKey": "Tutorial", "_tutorialSequences": [
+            {"_id": "Walk", "_tutorialSteps": ["Tap", "Wait", "Talk"]}, {"_id": "Run", "_tutorialSteps": ["After Walk"]}]})");
+        AddContent("configs/narrative.json",
+                   R"({"type": "NarrativeGlobalConfig", "Dialogs": [{"ID": "Hello", "NarrativeSteps": [
+            {"type": "Narrative.SlideBoth", "CharacterLeftVisual": "test/knight"},
+            {"type": "Narrative.TextDialog"},
+            {"type": "Narrative.TextDialog", "SpeechParameters": [{"Speech": "éa!", "VoiceKey": "Voice Low"}, {"Speech": "Bye"}]}]}]})");
+        Restart();
+    }
+
+    Ref<NarrativeView> BuildStage()
+    {
+        AddContent("test/place.json", R"({"children": {"Start": {}, "End": {"position": [1, 0, 0]}, "Holder": {}},
+            "components": {"NarrativeCharacterView": {"SlideStart": "Start", "SlideEnd": "End", "TemplateParent": "Holder"}}})");
+        return Build(
+                   R"({"components": {"RectTransform": {}, "CanvasGroup": {}, "AudioSource": {}, "SingleAudioPlayer": {"_audioSource": "."},
+                "NarrativeView": {"CharacterLeft": "Left", "CharacterRight": "Right", "TextView": "Bubble", "FlashObject": "Flash",
+                                  "CanvasGroup": ".", "AudioPlayer": "."}},
+            "children": {"Left": {"extends": "test/place"}, "Right": {"extends": "test/place"}, "Flash": {},
+                "Bubble": {"children": {"L": {}, "R": {}},
+                           "components": {"Text": {}, "NarrativeTextView": {"Text": ".", "LeftArrow": "L", "RightArrow": "R"}}}}})")
+            ->GetComponent<NarrativeView>();
+    }
+};
+
+TEST_F(TutorialFramework, AnchorsWalkALessonWhichStaysPassed)
+{
+    std::vector<std::string> done;
+    TutorialManager& tutorial = Get<TutorialManager>();
+    tutorial.OnStepCompleted.Subscribe(&tutorial, [&](const std::string& step) { done.push_back(step); });
+    Build(R"({"children": {"Arrow": {"active": false},
+        "Tap": {"components": {"TutorialStepTapAnchor": "Tap"}},
+        "Wait": {"components": {"TutorialStepAutoAnchor": {"_id": "Wait", "_delay": 1, "_tutorialStepBehaviors": {
+            "TutorialStepEnableObjects": {"_objects": ["Arrow"], "_autoDeactive": true}}}}},
+        "Talk": {"components": {"TutorialStepDialogueAnchor": {"_id": "Talk", "_dialogueId": "Missing"}}},
+        "Next": {"components": {"TutorialStepConditionAnchor": {"_id": "After Walk",
+            "_condition": {"type": "TutorialSequenceCompletedCondition", "_sequenceId": "Walk"}}}}}})");
+    EXPECT_FALSE(tutorial.IsAnyTutorialActive());
+
+    Tap(Vector2(100, 100));
+    EXPECT_TRUE(tutorial.IsAnyTutorialActive() && tutorial.IsTutorialStepCompleted("Walk", "Tap"));
+    EXPECT_FALSE(tutorial.IsTutorialStepCompleted("Walk", "Wait"));
+    EXPECT_THROW(tutorial.IsTutorialStepCompleted("Walk", "Fly"), Error);
+    EXPECT_EQ(FindAll("Arrow").size(), 1u);
+
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Logs().TakeError("could not find dialog Missing"));
+    EXPECT_TRUE(FindAll("Arrow").empty());
+    EXPECT_THAT(done, ElementsAre("Tap", "Talk", "After Walk", "Wait"));
+
+    Restart();
+    EXPECT_TRUE(Get<TutorialManager>().IsTutorialSequenceCompleted("Walk"));
+    EXPECT_TRUE(Get<TutorialManager>().IsTutorialSequenceCompleted("Run"));
+}
+
+TEST_F(TutorialFramework, ADialogueIsTappedThroughAndPlaysAlikeASecondTime)
+{
+    const Ref<NarrativeView> view = BuildStage();
+    for (int play = 0; play < 2; ++play) {
+        bool hasEnded = false;
+        Get<NarrativeManager>().Play("hello", [&] { hasEnded = true; });
+
+        RunUntil([&] { return TextOf("Bubble") == "é<alpha=#00>a!"; }, "the first letter");
+        EXPECT_EQ(Find("Left/Knight")->GetTransform()->Position().x, 1);
+        view->OnClick();
+        EXPECT_EQ(TextOf("Bubble"), "éa!");
+        view->OnClick();
+        RunSeconds(2);
+        EXPECT_EQ(TextOf("Bubble"), "Bye");
+        EXPECT_FALSE(hasEnded);
+
+        view->OnClick();
+        EXPECT_TRUE(hasEnded);
+        EXPECT_FALSE(view->GetGameObject()->IsActiveSelf());
+    }
+}
+
+} // namespace
+} // namespace game
