@@ -1,0 +1,240 @@
+// Rules whose breach loads without complaint and then shows only as a turret that never fires or a wave that never
+// ends.
+
+#include "attributes/operations/AttributeController.h"
+#include "attributes/operations/OperationAttributes.h"
+#include "attributes/operations/OperationsController.h"
+#include "attributes/values/Characteristics.h"
+#include "battle/levels/LevelData.h"
+#include "battle/levels/LevelsManager.h"
+#include "battle/spawning/UnitsFactory.h"
+#include "battle/units/UnitAttributes.h"
+#include "battle/units/UnitsManager.h"
+#include "battle/waves/EnemiesSpawnController.h"
+#include "battle/waves/EnemiesSpawnPoint.h"
+#include "battle/waves/MovementPath.h"
+#include "battle/waves/SpawnConfig.h"
+#include "combat/attack/AttackHandlers.h"
+#include "combat/damage/IDamageReceiver.h"
+#include "combat/health/SpecialDeaths.h"
+#include "combat/hits/CombatAttributes.h"
+#include "combat/targets/CombatTarget.h"
+#include "combat/targets/CombatTargetController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "frame/factories/FactoriesManager.h"
+#include "interface/pointer/Joystick.h"
+#include "motion/animation/AnimationsHandlers.h"
+#include "motion/animation/AnimatorEventsListener.h"
+#include "motion/enemies/SlimeEnemyController.h"
+#include "motion/movement/SharkPathController.h"
+#include "motion/projectiles/Projectile.h"
+#include "screens/loading/LoadingData.h"
+#include "support/game/BattleTest.h"
+
+namespace game {
+namespace {
+
+/// What content wrote into a field.
+template <class T>
+const T& Setting(Object& object, std::string_view name)
+{
+    const Field* field = object.GetType().FindField(name);
+    if (!field || field->valueType != &TypeOf<T>())
+        throw Error("{} has no such field as {}", object.GetType().Name(), name);
+    return *static_cast<const T*>(field->AddressIn(object));
+}
+
+GameObject& PrototypeAt(const std::string& address)
+{
+    return GetSystem<Assets>().Load<Template>(address)->Prototype();
+}
+
+/// Gives the check every `T` of every template and scene.
+template <class T>
+void ForEachShipped(const std::function<void(T&)>& check)
+{
+    Assets& assets = GetSystem<Assets>();
+    int count = 0;
+    for (const std::string& address : assets.Files().Addresses()) {
+        const auto hierarchy = Cast<Template>(assets.Load(address));
+        if (!hierarchy)
+            continue;
+        for (const Ref<T> part : hierarchy->Prototype().GetComponentsInChildren<T>(Inactive::Include)) {
+            SCOPED_TRACE(address + ": " + part->ObjectName());
+            check(*part);
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 0) << TypeOf<T>().Name();
+}
+
+/// How far along the path it lies; nothing if it is off the path.
+std::optional<float> DistanceAlong(const MovementPath& path, Vector3 point)
+{
+    float walked = 0;
+    for (std::size_t leg = 1; leg < path.PathPoints().size(); ++leg) {
+        const Vector3 from = path.PathPoints()[leg - 1]->Position();
+        const Vector3 to = path.PathPoints()[leg]->Position();
+        const Vector3 nearest = MoveTowards(from, to, Distance(from, point));
+        if (Distance(nearest, point) < 0.05f)
+            return walked + Distance(from, nearest);
+        walked += Distance(from, to);
+    }
+    return std::nullopt;
+}
+
+void ExpectSharksToSurface(const MovementPath& path, const GameObject& scene)
+{
+    const auto points =
+        scene.GetComponentInChildren<SharkPathController>(Inactive::Include)->GetTransform()->Children();
+    EXPECT_EQ(points.size() % 2, 1u) << "sharks would reach the yard dived";
+    float previous = 0;
+    for (const Ref<Transform> point : points) {
+        const float distance = DistanceAlong(path, point->Position()).value_or(-1);
+        EXPECT_GT(distance, previous) << "sharks on path " << path.PathId() << " miss " << point->ObjectName();
+        previous = distance;
+    }
+}
+
+class ContentRules : public BattleTest {};
+
+TEST_F(ContentRules, UnitTemplatesHoldWhatIsNeededBeforeTheirDataArrives)
+{
+    using Contracts = OrderedMap<UnitKey, std::shared_ptr<AddressableInstantiateContract<Unit>>>;
+    for (const auto& [id, contract] :
+         Setting<Contracts>(*Get<FactoriesManager>().GetFactory<UnitsFactory>(), "_unitContracts")) {
+        SCOPED_TRACE(id.value);
+        const Ref<Unit> unit = PrototypeAt(contract->PoolKey()).GetComponent<Unit>();
+        const Ref<UnitData> data = Get<UnitsManager>().GetUnitData(id.value);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(unit->Id(), id.value);
+        if (Is<HostableUnit>(unit.Get()))
+            EXPECT_TRUE((unit->ContainAttribute<VariablesTag, CellsAttribute>()));
+        if (Is<DraggableUnit>(unit.Get()))
+            EXPECT_TRUE((unit->ContainAttribute<VariablesTag, SkillsListAttribute>()));
+        if (data->ContainAttribute<StaticsTag, BlockerTypeAttribute>()) {
+            EXPECT_TRUE((unit->ContainAttribute<StaticsTag, BlockerTypeAttribute>()));
+            EXPECT_FALSE(unit->GetComponent<Collider>());
+            EXPECT_EQ((unit->GetValueOr<ParametersTag, AttackerAttribute>()->Priority()), -1);
+        }
+        EXPECT_LE((data->GetValueOr<CharacteristicsTag, CritChanceAttribute>()), 1) << "a fraction, not a percentage";
+
+        using Controllers = std::vector<std::shared_ptr<AttributeController>>;
+        const Ref<OperationsController> operations = unit->GetValueOr<ParametersTag, OperationsControllerAttribute>();
+        for (const auto& controller : Setting<Controllers>(*operations, "_attributeControllers")) {
+            const IAttribute& stat = *controller->Attribute();
+            if (NumberOf(&stat) && unit->ContainAttribute(controller->GetTag(), stat))
+                EXPECT_TRUE(data->ContainAttribute(controller->GetTag(), stat))
+                    << stat.GetType().Name() << " would keep the value of the last life";
+        }
+    }
+}
+
+TEST_F(ContentRules, VictimsCanBeSeenAndHitAndShootersScan)
+{
+    ForEachShipped<CombatTarget>([](CombatTarget& body) {
+        if (!body.GetDamageReceiver())
+            return;
+        EXPECT_EQ(body.GetComponent<IDamageReceiver>(), body.GetDamageReceiver());
+        EXPECT_EQ(body.GetComponents<Collider>().size(), 1u);
+        EXPECT_TRUE(body.GetRenderer());
+        EXPECT_EQ((body.GetAttributable()->GetValueOr<ParametersTag, AttackerAttribute>().Get()), &body);
+    });
+    ForEachShipped<CombatTargetController>([](CombatTargetController& controller) {
+        EXPECT_GT(Setting<float>(controller, "_scanRate"), 0);
+        EXPECT_NE(Setting<LayerMask>(controller, "_detectionMask"), LayerMask());
+    });
+    ForEachShipped<Joystick>([](Joystick& joystick) {
+        EXPECT_GT(Setting<float>(joystick, "_radius"), 0);
+        EXPECT_GT(Setting<Curve>(joystick, "_smoothingCurve").Evaluate(1), 0);
+    });
+}
+
+TEST_F(ContentRules, ProjectilesListNoStatusesAndDamageBeforeTickDamage)
+{
+    ForEachShipped<Projectile>([](Projectile& projectile) {
+        EXPECT_TRUE(projectile.GetAttributes<StatusesTag>().empty());
+        const auto damages = projectile.GetAttributes<CharacteristicsTag, DamageAttribute>();
+        if (damages.size() > 1)
+            EXPECT_FALSE(Is<TickDamageAttribute>(damages.front().get()));
+    });
+}
+
+TEST_F(ContentRules, EveryWalkerLeavesTheFieldAndEveryAttackEnds)
+{
+    ForEachShipped<SlimeEnemyController>([](SlimeEnemyController& walker) {
+        EXPECT_TRUE(Setting<bool>(*walker.GetComponent<UnitAutohitAttackAttributeHandler>(), "_suicide"));
+        EXPECT_TRUE(Setting<bool>(*walker.GetComponent<DeathAttributeHandler>(), "_releaseOnDeath"));
+        EXPECT_GT(Setting<float>(walker, "_stopDistance"), 0);
+    });
+    ForEachShipped<MimicDeathAttributeHandler>([](MimicDeathAttributeHandler& death) {
+        EXPECT_GT(Setting<float>(death, "_releaseTime"),
+                  Setting<float>(death, "_delayDuration") + Setting<float>(death, "_hideDuration"));
+    });
+    ForEachShipped<AttackAnimationsHandler>([](AttackAnimationsHandler& handler) {
+        const Ref<GameObject> stage = GameObject::Create("Stage");
+        std::vector<std::string> heard;
+        stage->AddComponent<AnimatorEventsListener>()->OnEventReceived.Subscribe(
+            stage, [&heard](const std::string& text) { heard.push_back(text); });
+        const Ref<Animator> animator = stage->AddComponent<Animator>();
+        animator->SetController(Setting<Ref<Animator>>(handler, "_animator")->Controller());
+        animator->SetTrigger(AttackAnimationsHandler::AttackParam);
+        for (int step = 0; step < 30; ++step)
+            animator->Advance(0.1f);
+        EXPECT_THAT(heard, testing::Contains(Setting<std::string>(handler, "_attackEndParam")));
+        Destroy(stage);
+    });
+}
+
+TEST_F(ContentRules, FieldsHaveWalkablePaths)
+{
+    ForEachShipped<MovementPath>([](MovementPath& path) {
+        EXPECT_GE(path.PathPoints().size(), 2u);
+        for (const Ref<Transform> point : path.PathPoints())
+            EXPECT_FALSE(IsZero(point->Position())) << "the origin means that no point is set";
+    });
+    ForEachShipped<EnemiesSpawnController>([](EnemiesSpawnController& spawner) {
+        const auto& starts = Setting<std::vector<Ref<EnemiesSpawnPoint>>>(spawner, "_enemiesSpawnPoints");
+        ASSERT_EQ(starts.size(), spawner.MovementPaths().size());
+        for (std::size_t id = 0; id < starts.size(); ++id)
+            EXPECT_LT(Distance(starts[id]->GetTransform()->Position(),
+                               spawner.MovementPaths()[id]->PathPoints().front()->Position()),
+                      1);
+    });
+}
+
+TEST_F(ContentRules, WavesSendKnownEnemiesDownPathsOnWhichTheyCanBeKilled)
+{
+    LevelsManager& levels = Get<LevelsManager>();
+    std::set<const LevelData*> seen;
+    for (int number = 1;; ++number) {
+        levels.SelectLevelFromTotalLevel(number);
+        const LevelData& level = *levels.GetSelectedLevelData();
+        if (!seen.insert(&level).second)
+            break;
+        SCOPED_TRACE(fmt::format("level {}", number));
+        const GameObject& scene =
+            PrototypeAt(level.GetLoadingData()->GetLoadingParameters().front().GetAssetReference().Address());
+        const auto& paths = scene.GetComponentInChildren<EnemiesSpawnController>(Inactive::Include)->MovementPaths();
+        for (const Wave& wave : level.GetSpawnConfig()->Waves()) {
+            for (const SpawnerData& spawner : wave.SpawnersData()) {
+                for (const UnitsSpawnData& group : spawner.SpawnData()) {
+                    const Ref<MovementPath> path = paths.at(static_cast<std::size_t>(spawner.SpawnerId()));
+                    const Ref<UnitData> enemy = Get<UnitsManager>().GetUnitData(group.UnitType());
+                    ASSERT_TRUE(enemy) << group.UnitType();
+                    if (enemy->ContainAttribute<CharacteristicsTag, UnderMovementSpeedAttribute>())
+                        ExpectSharksToSurface(*path, scene);
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen.size(), 12u);
+}
+
+} // namespace
+} // namespace game

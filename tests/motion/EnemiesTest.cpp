@@ -1,0 +1,314 @@
+#include "battle/board/Cell.h"
+#include "battle/events/GameEvents.h"
+#include "battle/field/InputAxisController.h"
+#include "battle/units/UnitAttributes.h"
+#include "battle/waves/EnemiesSpawnController.h"
+#include "battle/waves/MovementPath.h"
+#include "combat/damage/IDamageReceiver.h"
+#include "combat/effects/EffectAttributes.h"
+#include "combat/effects/GameplayAttributes.h"
+#include "combat/hits/CombatAttributes.h"
+#include "combat/targets/CombatTarget.h"
+#include "combat/targets/SimpleTargetController.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "interface/pointer/InputAxisAttribute.h"
+#include "motion/enemies/UnitRotationOffsetController.h"
+#include "support/game/BattleTest.h"
+
+namespace game {
+namespace {
+
+Vector3 PositionOf(Ref<Unit> unit)
+{
+    return unit->GetTransform()->Position();
+}
+
+bool IsPooled(Ref<Unit> unit)
+{
+    return !unit->IsActiveAndEnabled();
+}
+
+bool IsHidden(Ref<Unit> shark)
+{
+    return shark->ContainAttribute<EffectsTag, ImmortalEffectAttribute>() ||
+           shark->ContainAttribute<EffectsTag, UntargetableEffectAttribute>();
+}
+
+Ref<Animator> AnimatorOf(Ref<Unit> unit)
+{
+    return unit->GetComponentInChildren<Animator>(Inactive::Include);
+}
+
+void Hurt(Ref<Unit> unit, float damage)
+{
+    const auto hit = Make<AttackData>();
+    hit->SetDamage(damage);
+    hit->AddAttribute<VariablesTag, MoveDirectionAttribute>(kRight);
+    unit->GetValueOr<ParametersTag, DamageReceiverAttribute>()->ReceiveDamage(hit);
+}
+
+class EnemiesTest : public BattleTest {
+protected:
+    /// The character holds its fire.
+    void LoadQuietField(int level = 1)
+    {
+        LoadEmptyField(level);
+        Player()->GetComponent<SimpleTargetController>()->SetScan(false);
+    }
+
+    /// Makes path 0 run down the middle through these values of z, and the shark path likewise.
+    void LoadShortPath(std::vector<float> path, std::vector<float> sharkPath)
+    {
+        const auto points = [](const std::vector<float>& places) {
+            std::vector<std::string> names, children;
+            for (const float z : places) {
+                names.push_back(fmt::format(R"("P{}")", names.size()));
+                children.push_back(fmt::format(R"({}: {{ "position": [0, 0, {}] }})", names.back(), z));
+            }
+            return fmt::format(R"([{}] }} }}, "children": {{ {} }})", fmt::join(names, ","), fmt::join(children, ","));
+        };
+        LoadQuietField();
+        Build(R"({ "components": { "SharkPathProvider": { "_id": "Shark Path Controller", "_object": "." },
+                                   "SharkPathController": { "_points": )" +
+              points(sharkPath) + "}");
+        _path = Build(R"({ "components": { "MovementPath": { "_pathPoints": )" + points(path) + "}")
+                    ->GetComponent<MovementPath>();
+    }
+
+    Ref<Unit> SpawnOnShortPath(const std::string& id)
+    {
+        const Ref<Unit> enemy = SpawnEnemy(id);
+        enemy->GetTransform()->SetPosition({0, 0, 6});
+        enemy->GetAttribute<VariablesTag, MovementPathAttribute>()->SetValue(_path);
+        enemy->GetAttribute<VariablesTag, MovePositionAttribute>()->SetValue({0, 0, 6});
+        return enemy;
+    }
+
+    const std::vector<Ref<Unit>>& Wave() const { return Find<EnemiesSpawnController>()->SpawnedUnits(); }
+
+private:
+    Ref<MovementPath> _path;
+};
+
+class EachEnemyTest : public EnemiesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachEnemyTest, WalksStrikesDiesAndComesBackAsNew)
+{
+    LoadShortPath({6, 4, 2}, {4.5f});
+    const Ref<HealthAttribute> playerHealth = Player()->GetAttribute<CharacteristicsTag, HealthAttribute>();
+    playerHealth->SetValue(1000);
+
+    const Ref<Unit> enemy = SpawnOnShortPath(GetParam());
+    const float health = StatOf<HealthAttribute>(enemy);
+    const float speed = StatOf<MovementSpeedAttribute>(enemy);
+    const auto expectAsNew = [&] {
+        ASSERT_EQ(SpawnOnShortPath(GetParam()), enemy);
+        RunUntil([&] { return PositionOf(enemy).z < 3.5f && AnimatorOf(enemy)->StateName() == "Walk"; });
+        EXPECT_EQ(StatOf<HealthAttribute>(enemy), health);
+        EXPECT_EQ(StatOf<MovementSpeedAttribute>(enemy), speed);
+        EXPECT_TRUE(enemy->GetComponent<Collider>()->IsEnabled());
+        EXPECT_TRUE(Approximately(enemy->GetTransform()->Find("Lean/Figure")->WorldScale(), kOne));
+        EXPECT_FALSE(IsHidden(enemy));
+    };
+
+    RunUntil([&] { return enemy->IsDead(); }, "the strike");
+    EXPECT_NEAR(PositionOf(enemy).z, 2, 0.06f);
+    RunFrames(2);
+    EXPECT_EQ(AnimatorOf(enemy)->StateName(), "Strike");
+    RunUntil([&] { return IsPooled(enemy); });
+    const float struckHealth = 1000 - StatOf<DamageAttribute>(enemy);
+    EXPECT_EQ(playerHealth->Value(), struckHealth);
+
+    expectAsNew();
+    Hurt(enemy, 1);
+    RunFrames(2);
+    Hurt(enemy, health);
+    const Vector3 grave = PositionOf(enemy);
+    RunFrames(2);
+    EXPECT_EQ(AnimatorOf(enemy)->StateName(), "Dead");
+    RunSeconds(0.25f);
+    EXPECT_EQ(PositionOf(enemy), grave);
+    RunUntil([&] { return IsPooled(enemy); });
+
+    expectAsNew();
+    EXPECT_EQ(playerHealth->Value(), struckHealth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EachEnemyTest,
+                         testing::Values("Slime", "Runner", "Brute", "Bomber", "Shark", "Mimic", "Mini Boss", "Boss"));
+
+TEST_F(EnemiesTest, AnEmptyPathIsReportedAndSkipped)
+{
+    LoadShortPath({}, {});
+    const Ref<Unit> boss = SpawnOnShortPath("Boss");
+    boss->AddAttribute<EffectsTag, BossEffectAttribute>();
+    RunUntil([&] { return IsPooled(boss); });
+    EXPECT_TRUE(Logs().TakeError("has no points"));
+    EXPECT_TRUE(Logs().TakeError("no path point to jump from"));
+}
+
+TEST_F(EnemiesTest, ABossLeapsInAndAnInterruptedLeapLeavesNothingBehind)
+{
+    LoadShortPath({6, 1, -3}, {});
+    const auto spawnBoss = [this] {
+        const Ref<Unit> boss = SpawnOnShortPath("Boss");
+        boss->AddAttribute<EffectsTag, BossEffectAttribute>();
+        RunUntil([&] { return PositionOf(boss).y > 1.9f; }, "the top of the leap");
+        return boss;
+    };
+    const Ref<Unit> boss = spawnBoss();
+    boss->Release();
+    const Vector3 parked = PositionOf(boss);
+    RunSeconds(1);
+    EXPECT_EQ(PositionOf(boss), parked);
+    EXPECT_FALSE(AnimatorOf(boss)->GetBool("Finish Jump") || AnimatorOf(boss)->GetBool("Walk"));
+
+    ASSERT_EQ(spawnBoss(), boss);
+    RunUntil([&] { return Find<ParticleSystem>("Landing")->IsPlaying(); });
+    EXPECT_LT(Distance(PositionOf(boss), {0, 0, 1}), 0.05f);
+    EXPECT_EQ(AnimatorOf(boss)->StateName(), "Land");
+    RunSeconds(1);
+    EXPECT_NEAR(PositionOf(boss).z, 1 - StatOf<MovementSpeedAttribute>(boss), 0.05f);
+}
+
+TEST_F(EnemiesTest, ASharkIsOutOfReachOnlyBetweenItsPoints)
+{
+    struct Case {
+        std::vector<float> points;
+        float timeScale;
+        bool isHiddenAtZero;
+    };
+    const Case cases[] = {
+        {{4}, 1, false},
+        {{4, 2}, 1, true},             // it dives with no point left to mark
+        {{4, 2, 1.8f}, 1, false},      // it surfaces before the dive is over
+        {{4.37f, 3, 1.3f}, 19, false}, // its steps are longer than a point is wide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::to_string(fmt::join(c.points, " ")));
+        Restart();
+        LoadShortPath({6, -9}, c.points);
+        const Ref<Unit> shark = SpawnOnShortPath("Shark");
+        RunUntil([&] { return IsHidden(shark); });
+        Hurt(shark, 1000);
+        EXPECT_FALSE(shark->IsDead());
+
+        Time::SetScale(c.timeScale);
+        RunUntil([&] { return PositionOf(shark).z < -0.5f; });
+        EXPECT_EQ(IsHidden(shark), c.isHiddenAtZero);
+    }
+}
+
+TEST_F(EnemiesTest, ASharkPooledInMidDiveIsNotMarkedAfterwards)
+{
+    LoadShortPath({6, -9}, {4});
+    const Ref<Unit> shark = SpawnOnShortPath("Shark");
+    RunSeconds(0.2f);
+    shark->Release();
+    RunSeconds(1);
+    EXPECT_FALSE(IsHidden(shark));
+}
+
+TEST_F(EnemiesTest, AShotBomberHurtsThoseAroundIt)
+{
+    LoadQuietField();
+    const Ref<Unit> near = SpawnDummy({1, 0, 5}, 100);
+    const Ref<Unit> far = SpawnDummy({4, 0, 5}, 100);
+    const Ref<Unit> bomber = SpawnDummy({0, 0, 5}, 1, "Bomber");
+    Hurt(bomber, 1);
+    RunUntil([&] { return IsPooled(bomber); });
+    EXPECT_EQ(StatOf<HealthAttribute>(near), 100 - StatOf<DamageAttribute>(bomber));
+    EXPECT_EQ(StatOf<HealthAttribute>(far), 100);
+}
+
+TEST_F(EnemiesTest, RunnersQueueBehindABruteInEveryLifeAndRankByThePathLeft)
+{
+    ReplaceWaves(R"([{ "_spawnersData": [[{ "_unitType": "Brute" }, { "_unitType": "Runner", "_preSpawnDelay": 2 },
+                                          { "_unitType": "Runner", "_preSpawnDelay": 5 }]] }])");
+    LoadQuietField();
+    StartWaves();
+    const auto awaitQueue = [this] {
+        RunUntil([&] { return Wave().size() == 2; }, "a runner");
+        const Ref<Unit> brute = Wave()[0], runner = Wave()[1];
+        RunUntil([&] { return StatOf<MovementSpeedAttribute>(runner) < 1; }, "the runner to slow down");
+        RunSeconds(0.5f);
+        EXPECT_FLOAT_EQ(StatOf<MovementSpeedAttribute>(runner), StatOf<MovementSpeedAttribute>(brute));
+        EXPECT_EQ(brute->GetComponent<CombatTarget>()->Priority(), 10000);
+        EXPECT_EQ(runner->GetComponent<CombatTarget>()->Priority(), 9999);
+        return runner;
+    };
+    const Ref<Unit> runner = awaitQueue();
+    Hurt(runner, 1000);
+    EXPECT_EQ(awaitQueue(), runner);
+
+    Hurt(Wave()[0], 1000);
+    EXPECT_GT(StatOf<MovementSpeedAttribute>(runner), 2);
+}
+
+TEST_F(EnemiesTest, TheTiltBlendsBetweenTheFourWaysOfTravel)
+{
+    const auto tilt = Build(R"({ "components": { "UnitRotationOffsetController": {
+        "enabled": false, "_rightOffset": 10, "_topOffset": 8, "_leftOffset": -6, "_bottomOffset": -2 } } })")
+                          ->GetComponent<UnitRotationOffsetController>();
+    EXPECT_EQ(tilt->ComputeOffset(kRight), Vector2(0, 10));
+    EXPECT_EQ(tilt->ComputeOffset({1, 0, 1}), Vector2(4, 5));
+    EXPECT_EQ(tilt->ComputeOffset({-1, 0, -1}), Vector2(-1, -3));
+    EXPECT_EQ(tilt->ComputeOffset(kZero), Vector2(0, 0));
+}
+
+TEST_F(EnemiesTest, ATappedBlockerIsShotDownAndFreesItsCell)
+{
+    LoadEmptyField(3);
+    const Ref<Unit> blocker = CellAt("D2")->GetUnit();
+    const float health = StatOf<HealthAttribute>(blocker);
+    Player()->GetTransform()->SetPosition({2, 0, -5.2f});
+    RunSeconds(1);
+    EXPECT_EQ(StatOf<HealthAttribute>(blocker), health);
+
+    Tap(PixelOf(PositionOf(blocker)));
+    RunUntil([&] { return StatOf<HealthAttribute>(blocker) < health; }, "a shot");
+    Hurt(blocker, health);
+    EXPECT_FALSE(CellAt("D2")->GetUnit());
+    RunUntil([&] { return IsPooled(blocker); });
+}
+
+TEST_F(EnemiesTest, TheCharacterWalksWithinTheYardFiresAndFalls)
+{
+    LoadEmptyField();
+    const Ref<Unit> player = Player();
+    const auto jolts = CountEvents<BabyGetDamage>();
+    const auto losses = CountEvents<GameLostEvent>();
+    player->GetComponent<InputAxisController>()->SetEnabled(false);
+    const Ref<InputAxisAttribute> stick = player->GetAttribute<VariablesTag, InputAxisAttribute>();
+
+    stick->SetValue(kRight);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(PositionOf(player).x, 2, 0.05f);
+    EXPECT_LT(Angle(player->GetTransform()->Forward(), kRight), 2);
+    EXPECT_EQ(AnimatorOf(player)->StateName(), "Walk");
+    RunSeconds(1);
+    EXPECT_LT(PositionOf(player).x, 4.6f);
+    stick->SetValue(kZero);
+    RunSeconds(0.4f);
+    EXPECT_EQ(AnimatorOf(player)->StateName(), "Idle");
+
+    const Ref<Unit> slime = SpawnDummy({1, 0, -5.6f}, 60);
+    RunUntil([&] { return slime->IsDead(); }, "the character's shots", 20);
+
+    for (int hit = 0; hit < 4; ++hit)
+        Hurt(player, 50);
+    EXPECT_EQ(*jolts, 2);
+    EXPECT_EQ(*losses, 1);
+    const Vector3 grave = PositionOf(player);
+    const Ref<Unit> mourner = SpawnDummy({1, 0, -5.6f}, 60);
+    stick->SetValue(kLeft);
+    RunSeconds(1);
+    EXPECT_EQ(PositionOf(player), grave);
+    EXPECT_EQ(StatOf<HealthAttribute>(mourner), 60);
+    EXPECT_EQ(AnimatorOf(player)->StateName(), "Dead");
+}
+
+} // namespace
+} // namespace game
