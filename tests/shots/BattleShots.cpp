@@ -1,0 +1,37 @@
+#include "battle/board/Cell.h"
+#include "support/game/BattleTest.h"
+
+namespace game {
+namespace {
+
+void StageFight(BattleGame& game, int level)
+{
+    game.LoadEmptyField(level);
+    game.SpawnUnit("Minigun Turret", "A3");
+    game.SpawnUnit("Minigun Turret", "D1");
+    game.SpawnUnit("Katana Boy", "C2");
+    game.StartWaves();
+}
+
+TEST(Shots, Battles)
+{
+    for (const auto& [biome, level] : {std::pair{"meadow", 4}, {"dunes", 5}, {"frost", 10}}) {
+        BattleGame game;
+        StageFight(game, level);
+        game.RunSeconds(9);
+        game.SaveShot(fmt::format("battle_{}", biome));
+    }
+}
+
+TEST(Shots, Dragging)
+{
+    BattleGame game;
+    StageFight(game, 3);
+    game.RunSeconds(1.5f);
+    game.Press(game.PixelOf(game.CellAt("A3")->Position()));
+    game.SlideTo(game.PixelOf(game.CellAt("B2")->Position()));
+    game.SaveShot("battle_drag");
+}
+
+} // namespace
+} // namespace game
