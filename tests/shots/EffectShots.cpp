@@ -93,4 +93,15 @@ TEST(Shots, TrailsAndSplashes)
     }
 }
 
+TEST(Shots, MergeBurst)
+{
+    BattleGame game;
+    game.LoadEmptyField();
+    game.SpawnUnit("Minigun Turret", "D3");
+    game.SpawnUnit("Minigun Turret", "B2");
+    game.DragBetween("D3", "B2");
+    game.RunFrames(12);
+    game.SaveShot("merge_burst");
+}
+
 } // namespace game

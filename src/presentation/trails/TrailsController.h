@@ -39,7 +39,7 @@ private:
 
     Rect trailsTextureBounds; // in world x and z
     float _trailRadius = 0.7f;
-    float _fadeTime = 4; // seconds
+    float _fadeTime = 6; // seconds
 
     std::vector<Ref<TrailProvider>> _allTrailsList;
     std::vector<Vector2> _strengths; // a texel's two channels; bytes would be too coarse for a slow fade
