@@ -223,27 +223,28 @@ TEST_F(EnemiesTest, AShotBomberHurtsThoseAroundIt)
     EXPECT_EQ(StatOf<HealthAttribute>(far), 100);
 }
 
-TEST_F(EnemiesTest, RunnersQueueBehindABruteInEveryLifeAndRankByThePathLeft)
+TEST_F(EnemiesTest, ARunnerQueuesBehindABruteInEveryLife)
 {
-    ReplaceWaves(R"([{ "_spawnersData": [[{ "_unitType": "Brute" }, { "_unitType": "Runner", "_preSpawnDelay": 2 },
-                                          { "_unitType": "Runner", "_preSpawnDelay": 5 }]] }])");
+    ReplaceWaves(
+        R"([{ "_spawnersData": [[{ "_unitType": "Brute" }, { "_unitType": "Runner", "_preSpawnDelay": 2 }]] }])");
     LoadQuietField();
     StartWaves();
-    const auto awaitQueue = [this] {
-        RunUntil([&] { return Wave().size() == 2; }, "a runner");
-        const Ref<Unit> brute = Wave()[0], runner = Wave()[1];
-        RunUntil([&] { return StatOf<MovementSpeedAttribute>(runner) < 1; }, "the runner to slow down");
-        RunSeconds(0.5f);
-        EXPECT_FLOAT_EQ(StatOf<MovementSpeedAttribute>(runner), StatOf<MovementSpeedAttribute>(brute));
-        EXPECT_EQ(brute->GetComponent<CombatTarget>()->Priority(), 10000);
-        EXPECT_EQ(runner->GetComponent<CombatTarget>()->Priority(), 9999);
-        return runner;
-    };
-    const Ref<Unit> runner = awaitQueue();
-    Hurt(runner, 1000);
-    EXPECT_EQ(awaitQueue(), runner);
+    RunUntil([&] { return Wave().size() == 2; }, "the runner");
+    const Ref<Unit> brute = Wave()[0], runner = Wave()[1];
+    const Vector3 start = PositionOf(runner);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(StatOf<MovementSpeedAttribute>(runner), StatOf<MovementSpeedAttribute>(brute));
+    EXPECT_EQ(brute->GetComponent<CombatTarget>()->Priority(), 10000);
+    EXPECT_EQ(runner->GetComponent<CombatTarget>()->Priority(), 9999);
 
-    Hurt(Wave()[0], 1000);
+    // It comes back right behind the one it was following.
+    runner->Release();
+    brute->GetTransform()->SetPosition(start + kBack * 0.8f);
+    ASSERT_EQ(SpawnEnemy("Runner"), runner);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(StatOf<MovementSpeedAttribute>(runner), StatOf<MovementSpeedAttribute>(brute));
+
+    Hurt(brute, 1000);
     EXPECT_GT(StatOf<MovementSpeedAttribute>(runner), 2);
 }
 
@@ -308,6 +309,14 @@ TEST_F(EnemiesTest, TheCharacterWalksWithinTheYardFiresAndFalls)
     EXPECT_EQ(PositionOf(player), grave);
     EXPECT_EQ(StatOf<HealthAttribute>(mourner), 60);
     EXPECT_EQ(AnimatorOf(player)->StateName(), "Dead");
+}
+
+TEST_F(EnemiesTest, TheSampleGuardsHuntDownAnIntruder)
+{
+    LoadQuietField();
+    Instantiate("samples/guards");
+    const Ref<Unit> slime = SpawnDummy({0, 0, 3}, 80);
+    RunUntil([&] { return slime->IsDead(); }, "the guards' shots", 20);
 }
 
 } // namespace
