@@ -26,7 +26,10 @@ class OwnConditionAttribute : public ConditionAttribute {
 public:
     using ConditionAttribute::ConditionAttribute;
 
-    std::shared_ptr<IAttribute> CopyInstance() const override { return Make<Self>(Ref(Value())->CopyInstance()); }
+    std::shared_ptr<IAttribute> CopyInstance() const override
+    {
+        return Make<Self>(Value() ? Value()->CopyInstance() : nullptr);
+    }
 };
 
 /// Must be met before the quest is active.
