@@ -82,7 +82,8 @@ protected:
 TEST_F(Projectiles, EveryOneHurtsReturnsToItsPoolAndLivesItsSecondLifeAsItsFirst)
 {
     const Ref<Unit> shooter = AddShooter();
-    const std::set<std::string> kNotAimedAtEnemies = {"enemy_spit", "fire_burst", "poison_puddle", "rage_kunai"};
+    // These act where they appear, which here is out of reach.
+    const std::set<std::string> stationary = {"fire_burst", "poison_puddle", "rage_kunai"};
 
     for (const auto& [id, contract] : Factory()->ProjectileContracts()) {
         SCOPED_TRACE(id);
@@ -93,7 +94,7 @@ TEST_F(Projectiles, EveryOneHurtsReturnsToItsPoolAndLivesItsSecondLifeAsItsFirst
 
         EXPECT_EQ(second.projectile, first.projectile);
         EXPECT_EQ(second.damage, first.damage);
-        EXPECT_EQ(first.damage[0] > 0, !kNotAimedAtEnemies.contains(id));
+        EXPECT_EQ(first.damage[0] > 0, !stationary.contains(id));
         ASSERT_EQ(second.poses.size(), first.poses.size());
         const auto isClose = [](Vector3 a, Vector3 b) { return Distance(a, b) < 0.01f; };
         EXPECT_TRUE(std::ranges::equal(second.poses, first.poses, isClose));

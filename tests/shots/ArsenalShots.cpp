@@ -25,8 +25,12 @@ TEST(Shots, Turrets)
     BattleGame game;
     game.LoadEmptyField();
     std::vector<Ref<Unit>> turrets;
-    for (const auto [kind, cell] : {std::pair("Chainsaw", "A1"), {"Minigun", "B1"}, {"Lightning", "C1"},
-                                    {"Fireball", "D1"}, {"Mortar", "A3"}, {"Rocket", "D2"}})
+    for (const auto [kind, cell] : {std::pair("Chainsaw", "A1"),
+                                    {"Minigun", "B1"},
+                                    {"Lightning", "C1"},
+                                    {"Fireball", "D1"},
+                                    {"Mortar", "A3"},
+                                    {"Rocket", "D2"}})
         turrets.push_back(game.SpawnUnit(fmt::format("{} Turret", kind), cell));
     SurroundTheBoard(game);
 
@@ -39,7 +43,8 @@ TEST(Shots, Turrets)
 
 TEST(Shots, Heroes)
 {
-    for (const auto [id, name] : {std::pair("Katana Boy", "katana"), {"Kunai Girl", "kunai"}, {"Cowboy Girl", "cowboy"}}) {
+    for (const auto [id, name] :
+         {std::pair("Katana Boy", "katana"), {"Kunai Girl", "kunai"}, {"Cowboy Girl", "cowboy"}}) {
         BattleGame game;
         game.LoadEmptyField();
         const Ref<Unit> hero = game.SpawnUnit(id, "B1");
@@ -49,6 +54,28 @@ TEST(Shots, Heroes)
         SaveSeries(game, fmt::format("hero_{}_attack", name), 1, 0.1f);
         game.RunUntil([&] { return hero->ContainAttribute<EffectsTag, RageShotEffectAttribute>(); });
         SaveSeries(game, fmt::format("hero_{}_rage", name), 2, 0.4f);
+    }
+}
+
+TEST(Shots, Skills)
+{
+    const std::tuple<const char*, const char*, std::string> skills[] = {
+        {"Katana Boy", "Fan Of Blades", "fan_of_blades"},
+        {"Katana Boy", "Titan Spear", "titan_spear"},
+        {"Kunai Girl", "Chakram", "chakram"},
+        {"Kunai Girl", "Poison Flask", "poison_flask"},
+        {"Kunai Girl", "Saw", "saw"},
+        {"Cowboy Girl", "Trap", "trap"},
+        {"Cowboy Girl", "Snow Storm", "snow_storm"}};
+    for (const auto& [hero, skill, projectile] : skills) {
+        BattleGame game;
+        game.LoadEmptyField();
+        game.SpawnUnit(hero, "B1");
+        game.SpawnUnit(skill);
+        SurroundTheBoard(game);
+
+        game.WaitFor(projectile, 60);
+        SaveSeries(game, "skill_" + projectile, 2, 0.25f);
     }
 }
 

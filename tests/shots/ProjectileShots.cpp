@@ -30,7 +30,7 @@ struct Gallery : FiringRange {
 TEST(Shots, ProjectilesOfWeapons)
 {
     Gallery().ShootRows("projectiles_weapons", {{"mortar_shell", "rocket", "fireball"},
-                                                {"enemy_spit", "kunai", "ricochet_bullet", "minigun_bullet", "bullet"},
+                                                {"kunai", "ricochet_bullet", "minigun_bullet", "bullet"},
                                                 {"rage_katana", "lightning", "rage_kunai", "rage_bullet"}});
 }
 
