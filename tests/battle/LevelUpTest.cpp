@@ -3,6 +3,7 @@
 #include "attributes/bag/Attributable.h"
 #include "attributes/values/Characteristics.h"
 #include "battle/passives/PassivesSkillsController.h"
+#include "battle/spawning/UnitsController.h"
 #include "combat/effects/EffectAttributes.h"
 #include "combat/hits/AttackData.h"
 #include "combat/statuses/StatusAttributes.h"
@@ -93,20 +94,54 @@ TEST_F(LevelUp, TwoDrawsInOneFrameGiveTwoPicksAndThenTimeRunsAgain)
 
 TEST_F(LevelUp, ADwindlingPoolOffersWhatIsLeftAndThenNothing)
 {
+    AddContent("configs/gacha.json", R"({"type": "GachaConfig",
+        "_gachaData": {"Sharpen": "data/cards/global#Sharpen", "Haste": "data/cards/global#Haste"},
+        "_gachaInfo": [{"_id": "Sharpen", "_weight": 1, "_amount": 1, "_categories": ["LegendaryCategory"]},
+                       {"_id": "Haste", "_weight": 1, "_amount": 1, "_categories": ["LegendaryCategory"]}]})");
+    Restart();
     Enter();
-    // With no unit on the board, three legendary cards are available, once each.
-    for (std::size_t left = 3; left > 0; --left) {
+    for (std::size_t left = 2; left > 0; --left) {
         RequestDraw<LegendaryCategory>();
         RunSeconds(0.1f);
         EXPECT_EQ(FindAll("Window/Shine").size(), left);
         Pick("Card 1/Card");
     }
-    EXPECT_THAT(Picks(), testing::UnorderedElementsAre("Overpower", "Overdrive", "War Cry"));
+    EXPECT_THAT(Picks(), testing::UnorderedElementsAre("Sharpen", "Haste"));
 
     RequestDraw<LegendaryCategory>();
     RunSeconds(0.5f);
     EXPECT_EQ(Find<GachaScreen>(), nullptr);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelUp, AMimicsCardIsAppliedWithTheCardThatItBrings)
+{
+    Enter();
+    const Ref<Unit> first = SpawnUnit("Minigun Turret");
+    const float damage = StatOf<DamageAttribute>(first);
+    _cards->ForceGacha("Mimic's Hoard");
+    RunSeconds(0.5f);
+
+    EXPECT_THAT(Picks(), ElementsAre("Mimic's Hoard", "Minigun Turret"));
+    ASSERT_EQ(Find<UnitsController>()->SpawnedUnits().size(), 2u);
+    for (const Ref<Unit>& turret : Find<UnitsController>()->SpawnedUnits())
+        EXPECT_FLOAT_EQ(StatOf<DamageAttribute>(turret), damage * 1.1f);
+
+    RequestDraw<MysteryCategory>();
+    WaitFor<MimicGachaScreen>();
+    Pick("Card 3/Card");
+    EXPECT_THAT(Picks().at(2), testing::StartsWith("Mimic's"));
+}
+
+TEST_F(LevelUp, PlusCardsRaiseEveryRageAndSkillByOneLevel)
+{
+    Enter();
+    for (const char* card : {"Katana Boy", "Fan Of Blades 1", "Rage Plus", "Skill Plus"}) {
+        _cards->ForceGacha(card);
+        RunSeconds(0.5f);
+    }
+    EXPECT_THAT(Picks(), testing::IsSupersetOf({"Rage Katana Boy 2", "Fan Of Blades 2"}));
+    EXPECT_THAT(Picks(), testing::Each(testing::Not(testing::EndsWith("3"))));
 }
 
 TEST_F(LevelUp, PassivesKeepTheirHighestValueAndWaveBonusesGrow)

@@ -1,10 +1,15 @@
 #include "economy/talents/TalentsManager.h"
 
+#include "attributes/bag/Attributable.h"
+#include "attributes/formulas/FormulaContext.h"
+#include "attributes/values/Characteristics.h"
+#include "battle/levels/LevelsManager.h"
 #include "economy/inventories/InventoriesManager.h"
 #include "economy/purchases/Prices.h"
 #include "economy/upgrades/UpgradeManager.h"
+#include "engine/serial/Serializer.h"
 #include "frame/Constants.h"
-#include "support/game/GameTest.h"
+#include "support/game/BattleTest.h"
 
 namespace game {
 namespace {
@@ -77,6 +82,25 @@ TEST_F(Talents, TheGeneralUpgradeWalksThePathAndThenACountdown)
     EXPECT_TRUE(Path().IsFirstTalentReached());
 }
 
+TEST_F(Talents, FormulasReadThePlayersProgress)
+{
+    Step(4);
+    Get<LevelsManager>().IncreaseLevel("Tutorial");
+    Get<LevelsManager>().SelectLevel(12);
+    Get<LevelsManager>().SelectLevel("Loop", 5);
+    Get<LevelsManager>().SelectLevelFromTotalLevel(14);
+    const auto owner = Make<AttributableContainer>();
+    owner->AddAttribute<StaticsTag, UpgradeKeyAttribute>(kGeneral);
+
+    const std::pair<const char*, float> kNodes[] = {
+        {R"("GetLastestLevel")", 5},  {R"("GetSelectedLevel")", 2},
+        {R"("GetTotalLevel")", 17},   {R"("GetTotalFromSelectedLevel")", 14},
+        {R"("SelfUpgradeLevel")", 4}, {R"({"GetTalentMultiplierValue": "Meta Step Damage Talent"})", 21}};
+    for (const auto& [node, value] : kNodes)
+        EXPECT_EQ(ParseContent<FormulaInput>(node).Evaluate({FormulaContext::Empty(), &GetContainer(), owner}), value)
+            << node;
+}
+
 TEST_F(Talents, ADamagedRecordCostsNoTalent)
 {
     Step(3);
@@ -85,6 +109,18 @@ TEST_F(Talents, ADamagedRecordCostsNoTalent)
     EXPECT_EQ(Logs().TakeErrors().size(), 1u);
     EXPECT_EQ(Path().ClaimedOperationIds(), claimed);
     EXPECT_EQ(Path().ActiveTalents().front(), "Second");
+}
+
+TEST(ShippedTalents, StrengthenThePlayerAndTheTurretsAsTheirTextsSay)
+{
+    BattleGame game;
+    game.LoadEmptyField();
+    const float damage = StatOf<DamageAttribute>(game.SpawnUnit("Minigun Turret"));
+
+    game.Restart(SavedGame().With("Upgrades", R"({"General Upgrade": 15})"));
+    game.LoadEmptyField();
+    EXPECT_EQ(StatOf<HealthAttribute>(game.Player()), 120);
+    EXPECT_NEAR(StatOf<DamageAttribute>(game.SpawnUnit("Minigun Turret")), damage * 1.75f * 1.1f, 0.01f);
 }
 
 } // namespace
