@@ -79,5 +79,18 @@ TEST(Shots, Skills)
     }
 }
 
+TEST(Shots, FullBoard)
+{
+    BattleGame game;
+    game.LoadEmptyField();
+    for (const char* id : {"Katana Boy", "Minigun Turret", "Cowboy Girl", "Kunai Girl", "Mortar Turret",
+                           "Rocket Turret", "Fireball Turret", "Lightning Turret", "Chainsaw Turret"})
+        game.SpawnUnit(id);
+    game.SaveShot("full_board_idle");
+    SurroundTheBoard(game);
+    game.SpawnDummy({2.5f, 0, -5.6f});
+    SaveSeries(game, "full_board", 2, 2.1f);
+}
+
 } // namespace
 } // namespace game

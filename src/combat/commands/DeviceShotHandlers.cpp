@@ -10,6 +10,7 @@
 #include "economy/items/ItemAttributes.h"
 #include "economy/items/ItemData.h"
 #include "economy/items/ItemsManager.h"
+#include "engine/animation/Animator.h"
 #include "frame/factories/FactoriesManager.h"
 #include "motion/projectiles/Projectile.h"
 #include "motion/projectiles/ProjectilesFactory.h"
@@ -45,6 +46,11 @@ Async<> DeviceShotHandler::Launch(Vector3 targetPosition)
                                                   muzzle->Rotation());
 }
 
+void Gameplay::ShootAttributeHandler::Describe(TypeBuilder<ShootAttributeHandler>& type)
+{
+    type.Field("_animator", &ShootAttributeHandler::_animator);
+}
+
 void Gameplay::ShootAttributeHandler::OnDisable()
 {
     AttributeHandler::OnDisable();
@@ -63,6 +69,8 @@ Async<> Gameplay::ShootAttributeHandler::Shoot()
     if (const Ref<ICombatTarget> target = OwnersTarget()) {
         const double shotTime = Time::Elapsed();
         _attributable->GetAttribute<CharacteristicsTag, MagazineCapacityAttribute>()->DecreaseValue(1);
+        if (_animator)
+            _animator->SetTrigger("Attack");
         co_await Succeeds(Launch(target->CenterPosition()));
         co_await WaitOut(_attributable->GetAttribute<CharacteristicsTag, AttackRateAttribute>(), shotTime);
     }

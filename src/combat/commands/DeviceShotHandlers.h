@@ -4,6 +4,10 @@
 #include "combat/effects/EffectAttributes.h"
 #include "engine/math/LayerMask.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class FactoriesManager;
@@ -30,10 +34,15 @@ namespace Gameplay {
 
 /// Fires one round of a gun at its owner's target, and keeps the gun busy for the attack rate.
 class ShootAttributeHandler : public DeviceShotHandler {
+public:
+    static void Describe(TypeBuilder<ShootAttributeHandler>& type);
+
 private:
     void OnDisable() override;
     void HandleAttributeAdding(Tag tag, IAttribute& attribute) override;
     Async<> Shoot();
+
+    Ref<Animator> _animator; // plays the flash and the bang; optional
 };
 
 } // namespace Gameplay
