@@ -220,6 +220,32 @@ TEST_F(BoardTest, UnitsFromTheHandAreListedOnceAndAsStrongAsBoardSpawns)
     EXPECT_FLOAT_EQ(StatOf<DamageAttribute>(upgraded), StatOf<DamageAttribute>(onBoard));
 }
 
+TEST_F(BoardTest, TheSkillsOfAHeroFromTheHandHaveTheirBonusesOnce)
+{
+    const std::string hero = "Katana Boy";
+    const std::string rage = "Rage Katana Boy Skill";
+    Await(Get<UpgradeManager>().TryUpgrade(hero, 4, Make<VoidPrice>()));
+    const auto rageDamage = [&](Ref<Unit> parent) {
+        const Ref<Unit> skill = parent->GetValueOr<VariablesTag, SkillsListAttribute>().at(0);
+        EXPECT_TRUE(skill->IsActiveAndEnabled());
+        return StatOf<DamageAttribute>(skill);
+    };
+
+    ReserveAllBut({});
+    SpawnUnit(hero);
+    Units().ApplyOperationsSet(kUpgrade, rage);
+    Units().ReturnExtraUnit(Await(Units().SpawnExtraUnit(hero)));
+    const Ref<Unit> fromHand = Await(Units().SpawnExtraUnit(hero));
+    RunFrames(2);
+    const float damage = rageDamage(fromHand);
+
+    UnloadLevel();
+    LoadEmptyField();
+    const Ref<Unit> onBoard = SpawnUnit(hero);
+    Units().ApplyOperationsSet(kUpgrade, rage);
+    EXPECT_FLOAT_EQ(damage, rageDamage(onBoard));
+}
+
 TEST_F(BoardTest, ABlockerRefusesDropsAndIsOnlyAttackedOnceTapped)
 {
     UnloadLevel();

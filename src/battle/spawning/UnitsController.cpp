@@ -126,10 +126,8 @@ Async<Ref<DraggableUnit>> UnitsController::SpawnExtraUnit(std::string unitId)
     _lastTaken = TakeFromHand(unitId);
     Watch(unit);
 
-    ApplyKindBonuses(unit);
-    ApplyCommonBonuses(unit);
-    for (const std::string& upgrade : _lastTaken.upgrades)
-        unit->ApplyOperationsSet(upgrade);
+    ApplyAllBonuses(unit, _lastTaken.upgrades);
+    RestoreSkills(*unit);
 
     _eventsManager->Fire(ExtraUnitRemovedEvent{unitId});
     _eventsManager->Fire(UnitSpawnedEvent{unit});
@@ -158,6 +156,8 @@ void UnitsController::ApplyOperationsSet(const std::string& operationsSet, std::
     const auto unit = std::ranges::find(_spawnedUnits, unitId, [](const Ref<Unit>& listed) { return listed->Id(); });
     if (unit == _spawnedUnits.end())
         return;
+    if ((*unit)->ContainAttribute<ParametersTag, SkillTypeAttribute>())
+        _skillUpgrades[(*unit)->Id()].push_back(operationsSet);
     if (const auto waiting = std::ranges::find(_hand, unitId, &ExtraUnit::id);
         waiting != _hand.end() && IsParked(*unit))
         waiting->upgrades.push_back(operationsSet);
@@ -190,7 +190,7 @@ Async<Ref<DraggableUnit>> UnitsController::SpawnDraggable(std::string unitId, Ve
 {
     // The pool may hand out a parked instance, on which global passives picked since then would count twice.
     for (const Ref<Unit>& parked : ParkedInstances(unitId))
-        parked->GetValueOr<ParametersTag, OperationsControllerAttribute>()->Clear();
+        parked->Operations()->Clear();
 
     const Ref<DraggableUnit> unit = Cast<DraggableUnit>(co_await _unitsFactory->SpawnUnit(unitId, position));
     if (!unit)
@@ -232,6 +232,24 @@ UnitsController::ExtraUnit UnitsController::TakeFromHand(const std::string& unit
             Unwatch(parked);
     }
     return taken;
+}
+
+void UnitsController::ApplyAllBonuses(Ref<Unit> unit, const std::vector<std::string>& upgrades)
+{
+    ApplyKindBonuses(unit);
+    ApplyCommonBonuses(unit);
+    for (const std::string& upgrade : upgrades)
+        unit->ApplyOperationsSet(upgrade);
+}
+
+/// Skills are disabled along with a parent that goes to the hand, which costs them some or all of their operations.
+void UnitsController::RestoreSkills(const Unit& parent)
+{
+    for (const Ref<Unit>& skill : parent.GetValueOr<VariablesTag, SkillsListAttribute>()) {
+        skill->Operations()->Clear();
+        skill->ApplyDataAttributes(*_unitsManager->GetUnitData(skill->Id()));
+        ApplyAllBonuses(skill, _skillUpgrades.GetOr(skill->Id()));
+    }
 }
 
 void UnitsController::ApplyCommonBonuses(Ref<Unit> unit)

@@ -66,6 +66,8 @@ private:
     std::vector<Ref<Unit>> ParkedInstances(std::string_view unitId) const;
     ExtraUnit TakeFromHand(const std::string& unitId);
 
+    void ApplyAllBonuses(Ref<Unit> unit, const std::vector<std::string>& upgrades);
+    void RestoreSkills(const Unit& parent);
     void ApplyCommonBonuses(Ref<Unit> unit);
     void ApplyKindBonuses(Ref<Unit> unit);
     void ApplySkillBonuses(Ref<Unit> skill, std::string_view parentKey);
@@ -74,6 +76,7 @@ private:
     std::vector<Ref<Unit>> _spawnedUnits;
     std::vector<ExtraUnit> _hand;
     ExtraUnit _lastTaken;
+    OrderedMap<std::string, std::vector<std::string>> _skillUpgrades; // by skill id
 
     Ref<UnitsManager> _unitsManager;
     Ref<UnitsFactory> _unitsFactory;

@@ -23,29 +23,33 @@ bool Unit::IsDead() const
 void Unit::ApplyDataAttributes(const IAttributable& unitData)
 {
     CopyDataAttributes(unitData, *this);
-    if (_operationsController)
-        _operationsController->Initialize();
+    if (const Ref<OperationsController> operations = Operations())
+        operations->Initialize();
+}
+
+Ref<OperationsController> Unit::Operations() const
+{
+    return GetValueOr<ParametersTag, OperationsControllerAttribute>();
 }
 
 void Unit::ApplyOperationsSet(const OperationSetData& set, Ref<IAttributable> attributesOrigin)
 {
-    _operationsController->ApplyOperationsSet(set, attributesOrigin);
+    Operations()->ApplyOperationsSet(set, attributesOrigin);
 }
 
 void Unit::ApplyOperationsSet(std::string_view setId)
 {
-    _operationsController->ApplyOperationsSet(setId);
+    Operations()->ApplyOperationsSet(setId);
 }
 
 void Unit::ApplyOperationInfo(const std::shared_ptr<OperationInfo>& info)
 {
-    _operationsController->AddOperationInfo(info);
+    Operations()->AddOperationInfo(info);
 }
 
 void Unit::OnEnable()
 {
     OnAttributeAdded.Subscribe(this, &Unit::CheckDeath);
-    _operationsController = GetValueOr<ParametersTag, OperationsControllerAttribute>();
 }
 
 void Unit::OnDisable()

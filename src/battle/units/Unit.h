@@ -19,6 +19,8 @@ public:
     /// Takes the data's values for everything but its static and dynamic attributes, keeping its own attribute objects.
     void ApplyDataAttributes(const IAttributable& unitData);
 
+    /// Also of a unit that has never been enabled, such as the skill of a hero who waits in the hand.
+    Ref<OperationsController> Operations() const;
     void ApplyOperationsSet(const OperationSetData& set, Ref<IAttributable> attributesOrigin = nullptr);
     void ApplyOperationsSet(std::string_view setId);
     void ApplyOperationInfo(const std::shared_ptr<OperationInfo>& info);
@@ -31,8 +33,6 @@ protected:
 
 private:
     void CheckDeath(Tag tag, const IAttribute& attribute);
-
-    Ref<OperationsController> _operationsController;
 };
 
 /// Something that a board cell can host.
