@@ -6,6 +6,11 @@
 
 namespace game {
 
+SavedGame SavedGame::AtLevel(int level)
+{
+    return FirstLaunch().With("Avatar", "0").With("Levels", fmt::format(R"({{"Tutorial":1,"Base":{}}})", level));
+}
+
 SavedGame SavedGame::ReadFrom(const std::filesystem::path& folder)
 {
     SavedGame saved;

@@ -1,0 +1,71 @@
+#include "economy/gacha/GachaManager.h"
+#include "screens/results/ResultScreens.h"
+#include "screens/startup/LoadingScreen.h"
+#include "support/game/MenuGame.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+void Shoot(Driver& game, const std::string& name, float afterSeconds = 1)
+{
+    game.RunSeconds(afterSeconds);
+    game.SaveShot(name);
+}
+
+TEST(Shots, Menu)
+{
+    MenuGame game(SavedGame::AtLevel(6).With("Player Name", "Ada"), {.draws = true});
+    game.Give("Coins", 2400);
+    game.Give("Token", 35);
+    Shoot(game, "loading");
+    game.WaitForMenu();
+    Shoot(game, "menu_home");
+
+    game.Tap("Deck Tab");
+    Shoot(game, "menu_deck");
+    game.Tap("Card 2");
+    game.Tap("Pop-up/Buy");
+    Shoot(game, "menu_deck_upgrade", 0.2f);
+
+    game.Tap("Upgrade Tab");
+    for (int level = 1; level <= 10; ++level) {
+        game.Tap("Power/Buy");
+        game.RunSeconds(0.3f);
+        if (level == 7) {
+            game.Tap("Slot 2/Medal");
+            Shoot(game, "menu_talents");
+        }
+    }
+    Shoot(game, "menu_talents_turning", 1.3f);
+    Shoot(game, "menu_talents_turned");
+}
+
+TEST(Shots, Unlock)
+{
+    MenuGame game(SavedGame::AtLevel(3), {.draws = true});
+    game.Get<GachaManager>().RegisterGachaUnlock("Kunai Girl");
+    game.WaitForMenu();
+    Shoot(game, "unlock", 4);
+    game.Tap("Claim");
+    game.Tap("Deck Tab");
+    Shoot(game, "menu_locked_deck");
+}
+
+TEST(Shots, Results)
+{
+    MenuGame game(SavedGame::AfterTutorial(), {.draws = true});
+    game.WaitForMenu();
+    game.StartBattle();
+    game.EndBattle(false);
+    Shoot(game, "result_lost", 5);
+    game.LeaveResult();
+    game.StartBattle();
+    game.EndBattle(true);
+    Shoot(game, "result_cheer", 1.8f);
+    Shoot(game, "result_won", 4);
+}
+
+} // namespace
+} // namespace game
