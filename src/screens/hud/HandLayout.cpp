@@ -1,0 +1,75 @@
+#include "screens/hud/HandLayout.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/InterfaceTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/hud/ExtraUnitContainer.h"
+
+namespace game {
+
+REGISTER_TYPES(HandLayout);
+
+void HandLayout::Describe(TypeBuilder<HandLayout>& type)
+{
+    type.Field("_layoutWidth", &HandLayout::_layoutWidth)
+        .Field("_maxDistance", &HandLayout::_maxDistance)
+        .Field("_cardPivot", &HandLayout::_cardPivot)
+        .Field("_transitionDuration", &HandLayout::_transitionDuration);
+}
+
+void HandLayout::AddCard(Ref<ExtraUnitContainer> card)
+{
+    _layoutTween.Kill();
+    _cards.push_back(card);
+    UpdateLayoutInstant();
+}
+
+void HandLayout::RemoveCard(Ref<ExtraUnitContainer> card)
+{
+    std::erase_if(_cards, [card](const Ref<ExtraUnitContainer>& held) { return !held || held == card; });
+    _layoutTween.Kill();
+    if (!_cards.empty())
+        AnimateLayoutTransition();
+}
+
+void HandLayout::UpdateLayoutInstant()
+{
+    for (int i = 0; i < Count(); ++i) {
+        const Slot slot = ComputeLayoutForCard(i, Count());
+        RectTransform& rect = RectOf(*_cards[i]);
+        rect.SetAnchoredPosition(slot.position);
+        rect.SetLocalRotation(slot.rotation);
+    }
+    RestackCards();
+}
+
+void HandLayout::AnimateLayoutTransition()
+{
+    const Sequence slide(this);
+    for (int i = 0; i < Count(); ++i) {
+        const Slot slot = ComputeLayoutForCard(i, Count());
+        RectTransform* rect = &RectOf(*_cards[i]);
+        slide.Join(TweenAnchoredPosition(rect, slot.position, _transitionDuration))
+            .Join(TweenLocalRotation(rect, slot.rotation, _transitionDuration));
+    }
+    _layoutTween = slide.OnComplete([this] { RestackCards(); });
+}
+
+HandLayout::Slot HandLayout::ComputeLayoutForCard(int index, int count) const
+{
+    const RectTransform* pivot = AsRect(_cardPivot);
+    Vector2 position = pivot ? pivot->AnchoredPosition() : Vector2();
+    if (count > 1) {
+        const auto gaps = static_cast<float>(count - 1);
+        position.x += std::min(_maxDistance, _layoutWidth / gaps) * (static_cast<float>(index) - gaps / 2);
+    }
+    return {position};
+}
+
+void HandLayout::RestackCards()
+{
+    for (int i = 0; i < Count(); ++i)
+        _cards[i]->GetTransform()->SetSiblingIndex(i);
+}
+
+} // namespace game

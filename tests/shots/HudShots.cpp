@@ -1,0 +1,72 @@
+#include "battle/events/GameEvents.h"
+#include "battle/spawning/UnitsController.h"
+#include "economy/gacha/GachaController.h"
+#include "economy/gacha/GachaManager.h"
+#include "economy/inventories/InventoriesManager.h"
+#include "screens/cards/GachaScreen.h"
+#include "screens/hud/GameplayScreen.h"
+#include "screens/pause/PauseCells.h"
+#include "support/game/BattleTest.h"
+#include "support/game/TouchPlayer.h"
+
+namespace game {
+namespace {
+
+void StartWithCards(BattleGame& game, TouchPlayer& player, const std::vector<std::string>& cards)
+{
+    game.LoadLevel(3);
+    game.WaitFor<GachaScreen>();
+    player.PickCard();
+    for (const std::string& card : cards) {
+        game.Find<GachaController>()->ForceGacha(card);
+        player.PlayFor(0.5f);
+    }
+}
+
+TEST(Shots, Hud)
+{
+    BattleGame game({}, {.draws = true});
+    TouchPlayer player(game);
+    StartWithCards(game, player, {"Katana Boy"});
+    player.PlayFor(22);
+    player.PlayUntil<GameplayScreen>();
+    game.SaveShot("hud");
+
+    for (const char* unit : {"Fireball Turret", "Mortar Turret", "Kunai Girl"})
+        game.Await(game.Find<UnitsController>()->CreateExtraUnit(unit));
+    game.Get<EventsManager>().Fire<OpenGachaRequestEvent>();
+    game.WaitFor<GachaScreen>();
+    player.PickCard();
+    game.SpawnDummy({-3.5f, 0, 8}, 2400, "Boss");
+    game.SpawnDummy({3.5f, 0, 8}, 600, "Mini Boss");
+    game.SpawnDummy({4.3f, 0, 1}, 90, "Brute");
+    game.Get<EventsManager>().Fire<BossCommingEvent>();
+    game.Get<InventoriesManager>().AddItemPosition("Coins", 25, {3, 0, 3}, true);
+    game.RunSeconds(0.5f);
+    game.Get<EventsManager>().Fire<BabyGetDamage>();
+    game.Press({420, 220});
+    game.SlideTo({460, 250});
+    game.SaveShot("hud-boss");
+    game.RunSeconds(0.9f);
+    game.SaveShot("hud-gain");
+}
+
+TEST(Shots, Pause)
+{
+    BattleGame game({}, {.draws = true});
+    TouchPlayer player(game);
+    StartWithCards(game, player,
+                   {"Minigun Turret", "Minigun Turret", "Katana Boy", "Fireball Turret", "Sharpen", "Sharpen",
+                    "Fan Of Blades 1", "Katana Boy Mastery", "More Skill, Less Attack"});
+    game.Tap("Pause");
+    game.RunSeconds(0.5f);
+    game.SaveShot("pause");
+    game.Tap(game.Find<GachaPauseSkillContainer>());
+    game.RunSeconds(0.5f);
+    game.SaveShot("pause-info");
+    game.Tap("Buttons/Home");
+    game.SaveShot("pause-leave");
+}
+
+} // namespace
+} // namespace game
