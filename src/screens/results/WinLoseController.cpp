@@ -6,6 +6,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "frame/events/EventsManager.h"
 #include "interface/elements/UiManager.h"
+#include "screens/hud/GameplayScreen.h"
 
 
 namespace game {
@@ -47,6 +48,7 @@ Async<> WinLoseController::OnGameWonEventHandler()
 Async<> WinLoseController::CloseIn()
 {
     co_await Delay(_startDelay);
+    _uiManager->HideAllUiElements<GameplayScreen>();
     for (const Ref<GameObject>& object : _objectsToDisable)
         object->SetActive(false);
     _camera->GetGameObject()->SetActive(true);

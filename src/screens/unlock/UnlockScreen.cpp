@@ -19,7 +19,7 @@
 #include "engine/ui/layout/LinearLayout.h"
 #include "interface/buttons/Button.h"
 #include "interface/elements/UiManager.h"
-#include "interface/views/DataContainers.h"
+#include "screens/pause/PauseCells.h"
 #include "screens/menu/RootCanvasWidth.h"
 
 
@@ -67,14 +67,14 @@ void UnlockScreen::PointerClick(const InputData& data)
 void UnlockScreen::OnEnable()
 {
     _claimButton->OnPointerClick.Subscribe(this, &UnlockScreen::OnPointerClickHandler);
-    _skillContainer->OnPointerClick.Subscribe(this, &UnlockScreen::OnContainerClickedHandler);
+    _skillContainer->OnContainerClicked.Subscribe(this, &UnlockScreen::OnContainerClickedHandler);
 }
 
 void UnlockScreen::OnDisable()
 {
     AbstractScreen::OnDisable();
     _claimButton->OnPointerClick.Unsubscribe(this, &UnlockScreen::OnPointerClickHandler);
-    _skillContainer->OnPointerClick.Unsubscribe(this, &UnlockScreen::OnContainerClickedHandler);
+    _skillContainer->OnContainerClicked.Unsubscribe(this, &UnlockScreen::OnContainerClickedHandler);
     _animationSequence.Kill();
     _infoPanel->SetActive(false);
 }

@@ -14,10 +14,10 @@ class Text;
 
 namespace game {
 
-class BaseDataContainer;
 class Button;
 class GachaData;
 class GachaManager;
+class GachaPauseSkillContainer;
 class UiManager;
 class UnitsManager;
 
@@ -52,7 +52,7 @@ private:
     Ref<GameObject> _infoPanel;
     Ref<Text> _infoName;
     Ref<Text> _infoDescription;
-    Ref<BaseDataContainer> _skillContainer;
+    Ref<GachaPauseSkillContainer> _skillContainer;
     Ref<HorizontalLayout> _horizontalLayout;
     OrderedMap<const Type*, std::shared_ptr<Sprite>> _unlockSprites; // by class of unit type
     float _unitImageFlyDuration = 0.7f;
