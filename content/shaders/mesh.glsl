@@ -12,9 +12,11 @@ layout(location = 5) in vec4 aGlow;   // _GlowColor, and _Whiteness in alpha
 layout(location = 6) in vec4 aPivot;
 layout(location = 7) in mat3x4 aToWorld;
 
+#include "shaders/plants"
+
 vec3 WorldPosition()
 {
-    return vec4(aPosition, 1.0) * aToWorld;
+    return Bend(vec4(aPosition, 1.0) * aToWorld);
 }
 
 // As long as the object's scale.

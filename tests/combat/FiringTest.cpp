@@ -1,5 +1,5 @@
-#include "attributes/values/Characteristics.h"
 #include "attributes/operations/OperationInfo.h"
+#include "attributes/values/Characteristics.h"
 #include "attributes/values/ValueAttributes.h"
 #include "battle/field/RageSkillSpawner.h"
 #include "battle/passives/PassivesSkillsController.h"
@@ -43,7 +43,10 @@ protected:
         return count;
     }
 
-    static void SetRage(Ref<Unit> hero, float value) { hero->GetAttribute<VariablesTag, RageAttribute>()->SetValue(value); }
+    static void SetRage(Ref<Unit> hero, float value)
+    {
+        hero->GetAttribute<VariablesTag, RageAttribute>()->SetValue(value);
+    }
     static Ref<Unit> RageSkillOf(Ref<Unit> hero) { return hero->GetComponent<RageSkillSpawner>()->RageSkill(); }
 
     /// From now on the unit's projectile does not load.
@@ -64,6 +67,7 @@ class EveryShooter : public Firing, public testing::WithParamInterface<Shooter> 
 TEST_P(EveryShooter, HoldsItsFireOutOfRangeAndKeepsItsPaceInRange)
 {
     const Ref<Unit> unit = SpawnUnit(GetParam().id, "B1");
+    unit->GetAttribute<CharacteristicsTag, CritChanceAttribute>()->SetValue(0); // luck would blur the pace
     const auto shots = Count<ShootEffectAttribute>(unit);
     const Ref<Unit> dummy = SpawnDummy({0, 0, 11});
     RunSeconds(1);
@@ -78,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Firing, EveryShooter,
                          testing::Values(Shooter{"Minigun Turret", 12}, Shooter{"Mortar Turret", 13},
                                          Shooter{"Fireball Turret", 12}, Shooter{"Lightning Turret", 8},
                                          Shooter{"Rocket Turret", 23}, Shooter{"Chainsaw Turret", 14},
-                                         Shooter{"Katana Boy", 21}, Shooter{"Kunai Girl", 19}, Shooter{"Cowboy Girl", 18}),
+                                         Shooter{"Katana Boy", 21}, Shooter{"Kunai Girl", 19},
+                                         Shooter{"Cowboy Girl", 18}),
                          [](const auto& info) { return std::string(info.param.id, std::strcspn(info.param.id, " ")); });
 
 TEST_F(Firing, AFailedShotCostsOneAttackRateAndNoMore)
@@ -125,7 +130,9 @@ TEST_F(Firing, ATurretReusedFromThePoolShowsOnlyItsFirstLevel)
 {
     const Ref<Unit> turret = SpawnUnit("Minigun Turret");
     const auto shown = [&] {
-        const auto isShown = [&](const char* part) { return turret->GetTransform()->Find(part)->GetGameObject()->IsActiveSelf(); };
+        const auto isShown = [&](const char* part) {
+            return turret->GetTransform()->Find(part)->GetGameObject()->IsActiveSelf();
+        };
         return std::pair(isShown("Head/Level2"), isShown("Head/Level3"));
     };
     const auto levelUp = [&] { turret->GetAttribute<VariablesTag, LevelAttribute>()->IncreaseValue(1); };
@@ -205,7 +212,8 @@ TEST_F(Firing, ADependentSkillAlternatesHoweverOftenItWasReenabled)
 
 TEST_F(Firing, AHerosTiltBlendsRoundTheCompass)
 {
-    const Ref<HeroRatator> rotator = Build(R"({"active": false, "components": {"HeroRatator": {}}})")->GetComponent<HeroRatator>();
+    const Ref<HeroRatator> rotator =
+        Build(R"({"active": false, "components": {"HeroRatator": {}}})")->GetComponent<HeroRatator>();
     const std::pair<float, Vector3> cases[] = {{0, {-30, 0, 0}},  {90, {0, 0, 30}},   {-90, {0, 0, -30}},
                                                {180, {30, 0, 0}}, {-180, {30, 0, 0}}, {200, kZero}};
     for (const auto& [yaw, tilt] : cases)

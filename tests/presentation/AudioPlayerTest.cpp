@@ -45,13 +45,14 @@ TEST_F(AudioPlayerTest, APlayOutlivesTheFadeOutItInterrupts)
 {
     const Ref<AudioPlayer> player = BuildPlayer("AutoSingleAudioPlayer", "Menu Music");
     RunSeconds(1);
+    const float fullVolume = _source->Volume();
     player->Stop().Forget();
     RunSeconds(0.2f);
-    EXPECT_NEAR(_source->Volume(), 0.5f, 0.1f);
+    EXPECT_NEAR(_source->Volume() / fullVolume, 0.5f, 0.1f);
 
     const Async<> play = player->Play();
     RunSeconds(1);
-    EXPECT_GT(_source->Volume(), 0.95f);
+    EXPECT_GT(_source->Volume() / fullVolume, 0.95f);
     player->Pause();
     RunSeconds(1);
     player->Resume();

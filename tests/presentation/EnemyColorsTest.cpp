@@ -46,4 +46,22 @@ TEST_F(EnemyColors, AReusedEnemyIsRepaintedAndItsTrailDriesUpAfterIt)
               Get<ColorsConfig>().Scheme("Teal").MeshMainBase());
 }
 
+TEST_F(EnemyColors, OnlyTheFirst250EnemiesLeaveTrails)
+{
+    LoadEmptyField();
+    const Ref<Unit> first = SpawnDummy({0, 0, 5});
+    for (int i = 1; i < 250; ++i)
+        Instantiate("units/enemies/slime");
+    Instantiate("units/enemies/slime")
+        ->GetComponent<Unit>()
+        ->GetAttribute<VariablesTag, ColorChannelAttribute>()
+        ->SetValue(ColorChannel::Color2);
+    RunFrames(3);
+    EXPECT_FALSE(HasTrail(&Rgba::g));
+
+    first->GetGameObject()->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(HasTrail(&Rgba::g));
+}
+
 } // namespace game

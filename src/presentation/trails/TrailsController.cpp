@@ -5,11 +5,14 @@
 #include "frame/data/DataManager.h"
 #include "motion/enemies/TrailProvider.h"
 
+#include <ranges>
+
 namespace game {
 
 namespace {
 
 constexpr float kTexelsPerUnit = 4;
+constexpr int kMaxTrails = 250;
 constexpr PropertyId kTrailsEnabled = "_TrailsEnabled";
 
 std::uint8_t ToByte(float strength)
@@ -59,7 +62,7 @@ void TrailsController::LateUpdate()
 {
     if (!_trailsTexture || (!Fade() && _allTrailsList.empty()))
         return;
-    for (const Ref<TrailProvider>& provider : _allTrailsList)
+    for (const Ref<TrailProvider>& provider : _allTrailsList | std::views::take(kMaxTrails))
         Stamp(*provider);
     Upload();
 }

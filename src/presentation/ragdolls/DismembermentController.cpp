@@ -1,0 +1,68 @@
+#include "presentation/ragdolls/DismembermentController.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+
+REGISTER_TYPES(DismembermentController);
+
+void BoneRigidbodyPair::Describe(TypeBuilder<BoneRigidbodyPair>& type)
+{
+    type.Field("bone", &BoneRigidbodyPair::bone).Field("rigidbody", &BoneRigidbodyPair::rigidbody);
+}
+
+void MemberVariant::Describe(TypeBuilder<MemberVariant>& type)
+{
+    type.Field("view", &MemberVariant::view).Field("rigidbodyPairs", &MemberVariant::rigidbodyPairs);
+}
+
+void DismembermentController::Describe(TypeBuilder<DismembermentController>& type)
+{
+    type.Field("_container", &DismembermentController::_container)
+        .Field("force", &DismembermentController::force)
+        .Field("torqueForce", &DismembermentController::torqueForce)
+        .Field("variants", &DismembermentController::variants);
+}
+
+void DismembermentController::Execute()
+{
+    _container->SetActive(true);
+    const MemberVariant& drawn = variants.at(Random::Index(variants.size()));
+    variants.front().view->SetEnabled(false);
+    drawn.view->SetEnabled(true);
+    for (const BoneRigidbodyPair& pair : drawn.rigidbodyPairs)
+        SetLoose(pair);
+}
+
+void DismembermentController::Reset()
+{
+    DisableRigidbodies();
+    for (const MemberVariant& variant : variants) {
+        variant.view->SetEnabled(false);
+        for (const BoneRigidbodyPair& pair : variant.rigidbodyPairs)
+            pair.rigidbody->GetGameObject()->SetActive(false);
+    }
+    variants.at(0).view->SetEnabled(true);
+}
+
+void DismembermentController::DisableRigidbodies()
+{
+    for (const MemberVariant& variant : variants) {
+        for (const BoneRigidbodyPair& pair : variant.rigidbodyPairs)
+            pair.rigidbody->SetKinematic(true);
+    }
+}
+
+void DismembermentController::SetLoose(const BoneRigidbodyPair& pair) const
+{
+    Rigidbody& piece = *pair.rigidbody;
+    piece.GetGameObject()->SetActive(true);
+    piece.GetTransform()->SetPositionAndRotation(pair.bone->Position(), pair.bone->Rotation());
+    piece.SetKinematic(false);
+    const Vector2 scatter = Random::InsideUnitCircle();
+    piece.AddImpulse(Vector3(scatter.x, 1, scatter.y) * force);
+    piece.AddAngularImpulse(Random::InsideUnitSphere() * torqueForce);
+}
+
+} // namespace game

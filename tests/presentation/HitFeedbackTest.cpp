@@ -1,0 +1,98 @@
+#include "combat/effects/EffectAttributes.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "interface/effects/FloatingInstances.h"
+#include "support/game/BattleTest.h"
+#include "support/game/Strike.h"
+
+namespace game {
+namespace {
+
+class HitFeedback : public BattleTest {
+protected:
+    HitFeedback() { LoadEmptyField(); }
+
+    Ref<GameObject> AddVictim(const std::string& id) { return SpawnDummy({0, 0, 4}, 100, id)->GetGameObject(); }
+
+    std::size_t PopUpsAfterAMoment()
+    {
+        RunFrames(3);
+        const std::size_t count = std::ranges::count_if(FindAll("Picture"), [](Ref<GameObject> picture) {
+            return !!picture->GetComponentInParent<ImageInstance>();
+        });
+        RunSeconds(1);
+        return count;
+    }
+};
+
+TEST_F(HitFeedback, APopUpShowsOnceHoweverTheUnitWasSwitched)
+{
+    const Ref<GameObject> slime = AddVictim("Slime");
+    const Ref<GameObject> popUps = Find("Pop-ups");
+    Strike(slime, 1);
+    EXPECT_EQ(PopUpsAfterAMoment(), 0);
+
+    popUps->SetActive(false);
+    popUps->SetActive(true);
+    RunFrames(2);
+    Strike<CriticalEffectAttribute>(slime, 1);
+    EXPECT_EQ(PopUpsAfterAMoment(), 1) << "reused within a frame";
+
+    popUps->SetActive(false);
+    Strike<CriticalEffectAttribute>(slime, 1);
+    EXPECT_EQ(PopUpsAfterAMoment(), 1) << "in the frame of its disabling";
+    Strike<CriticalEffectAttribute>(slime, 1);
+    EXPECT_EQ(PopUpsAfterAMoment(), 0);
+
+    popUps->SetActive(true);
+    Strike<CriticalEffectAttribute, InstaKillAttribute>(slime, 1);
+    RunFrames(3);
+    EXPECT_EQ(Find<ImageInstance>()->GetImage()->GetSprite()->Address(), "icons/skull");
+}
+
+TEST_F(HitFeedback, AFlashFadesAndDoesNotOutliveItsUnit)
+{
+    const Ref<GameObject> slime = AddVictim("Slime");
+    const auto whiteness = [renderer = slime->GetComponentInChildren<MeshRenderer>()] {
+        return renderer->GetPropertyBlock().GetFloat(kWhiteness);
+    };
+    RunSeconds(0.3f);
+    Strike(slime, 0);
+    EXPECT_EQ(whiteness(), 0);
+    Strike(slime, 1);
+    EXPECT_GT(whiteness(), 0.5f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(whiteness(), 0);
+
+    Strike(slime, 1);
+    slime->SetActive(false);
+    slime->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(whiteness(), 0);
+}
+
+TEST_F(HitFeedback, AFlinchEndsAtRestAndAKillEndsItAtOnce)
+{
+    for (const auto& [id, part] : {std::pair("Slime", "Lean"), {"Brute", "Lean/Recoil"}}) {
+        SCOPED_TRACE(id);
+        const Ref<GameObject> enemy = AddVictim(id);
+        const auto isAtRest = [moved = enemy->GetTransform()->Find(part)] {
+            return moved->LocalScale() == kOne && moved->LocalPosition() == kZero;
+        };
+        Strike(enemy, 1);
+        RunFrames(3);
+        EXPECT_FALSE(isAtRest());
+        Strike(enemy, 1);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(isAtRest());
+
+        Strike(enemy, 1);
+        RunFrames(3);
+        Strike(enemy, 1000);
+        EXPECT_TRUE(isAtRest());
+    }
+}
+
+} // namespace
+} // namespace game
