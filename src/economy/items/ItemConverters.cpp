@@ -2,6 +2,7 @@
 
 #include "attributes/bag/AttributableIds.h"
 #include "economy/items/ItemAttributes.h"
+#include "economy/cases/CasesManager.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/purchases/Prices.h"
 #include "economy/rewards/Rewards.h"
@@ -42,8 +43,16 @@ Ref<IData> ItemConverter::Convert(Ref<IData> source)
     return _cachedItem;
 }
 
+void StaticDataConverter::Construct(ItemsManager& itemsManager, CasesManager& casesManager)
+{
+    _itemsManager = &itemsManager;
+    _casesManager = &casesManager;
+}
+
 Ref<IData> StaticDataConverter::Convert(Ref<IData> source)
 {
+    if (const Ref<CaseReward> bought = Cast<CaseReward>(source))
+        return _casesManager->GetCaseData(bought->CaseId());
     if (Is<ItemData>(source))
         return source;
     const std::optional<Quantity> quantity = QuantityOf(source);
