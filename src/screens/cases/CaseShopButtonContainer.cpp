@@ -79,7 +79,7 @@ Async<> CaseShopButtonContainer::ExecuteOffer(Ref<OfferData> offer)
     if (_isSelling || _uiManager->ContainsUiElement<OpenCaseScreen>())
         co_return;
     _isSelling = true;
-    const Finally endSale([this] { _isSelling = false; });
+    const Finally endSale(this, [this] { _isSelling = false; });
 
     if (!co_await _offersManager->TryExecute(offer))
         co_return;

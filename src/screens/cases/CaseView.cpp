@@ -28,7 +28,7 @@ void SetMaskable(GameObject& graphic, bool isMaskable)
 {
     const Ref<Canvas> canvas = graphic.GetComponent<Canvas>();
     if (isMaskable)
-        Destroy(canvas);
+        DestroyComponent(canvas);
     else if (!canvas)
         graphic.AddComponent<Canvas>();
 }

@@ -79,7 +79,7 @@ void CasesController::AnimateCases()
     _movablePart->SetAnchoredPosition(_movableInitialPosition);
     _sequence = Sequence(this)
                     .AppendCallback([this] { ShowNextGroup(true); })
-                    .Append(TweenAnchoredPositionAxis(_movablePart, Axis::Horizontal, kSlideEnd, kSlideTime)
+                    .Append(TweenAnchoredPositionAxis(_movablePart, kHorizontal, kSlideEnd, kSlideTime)
                                 .SetEase(Ease::OutCubic))
                     .AppendCallback([this] { ShowNextGroup(false); });
 }

@@ -49,7 +49,7 @@ void TabController::LateUpdate()
 {
     const float height = RectOf(*(_isDailyActive ? _dailyTaskGroup : _mainTasksGroup)).Size().y;
     if (height != _mainObject->Size().y)
-        _mainObject->SetSize(Axis::Vertical, height);
+        _mainObject->SetSize(kVertical, height);
 }
 
 void TabController::OnTaskSwitch()
