@@ -1,5 +1,8 @@
+#include "attributes/bag/AttributableIds.h"
 #include "battle/events/GameEvents.h"
 #include "battle/levels/LevelsManager.h"
+#include "economy/cases/CasesManager.h"
+#include "economy/customizations/CustomizationsManager.h"
 #include "economy/equipment/EquipmentsManager.h"
 #include "economy/gacha/GachaManager.h"
 #include "economy/inventories/InventoriesManager.h"
@@ -62,6 +65,13 @@ bool WieldsClub(Game& game)
     return weapon && weapon == game.Get<InventoriesManager>().GetItem("Club");
 }
 
+/// What it drops is taken away again, so that the coins stay a known number.
+void BuyCase(Game& game)
+{
+    for (const auto& drop : game.Get<CasesManager>().OpenPurchasedCase("Wooden Case"))
+        game.Get<InventoriesManager>().RemoveItem(Cast<ItemReward>(drop)->ItemId(), Cast<ItemReward>(drop)->Amount());
+}
+
 void Win(Game& game)
 {
     game.Get<EventsManager>().Fire<GameWonEvent>();
@@ -90,6 +100,14 @@ const Progress kProgress[] = {
      [](Game& game) { return Text(game.Get<OffersManager>().CheckExecution(WelcomeGift()->UniqueId())); }},
     {"Tokens", [](Game& game) { game.Get<TokensManager>().RegisterToken("Welcome Gift", 2); },
      [](Game& game) { return Text(game.Get<TokensManager>().GetTokenAmount("Welcome Gift")); }},
+    {"OpenedLevelingCases", [](Game& game) { game.Get<CasesManager>().OpenLevelingCase(1); },
+     [](Game& game) { return Text(game.Get<CasesManager>().OpenedLevelingCases()); }},
+    {"OpenedCasesCount", BuyCase, [](Game& game) { return Text(game.Get<CasesManager>().CasesOpeningsCounts()); }},
+    {"DropWeights", BuyCase,
+     [](Game& game) { return Serialize(game.Get<CasesManager>().DropWeights(), SaveProfile::Typed); }},
+    {"Customizations",
+     [](Game& game) { game.Get<CustomizationsManager>().SetCustomizationOption("Pedestal", "Marble"); },
+     [](Game& game) { return IdOf(*game.Get<CustomizationsManager>().GetCustomizationOptionData("Pedestal")); }},
     {"Levels", [](Game& game) { game.Get<LevelsManager>().IncreaseLevel("Base"); },
      [](Game& game) { return Text(game.Get<LevelsManager>().GetLastestLevel("Base")); }},
     {"Sequence", [](Game& game) { game.Get<LevelsManager>().SelectSequence("Loop", true); },
@@ -142,7 +160,7 @@ TEST_F(SavedProgressTest, EverythingIsAsItWasLeftAfterARestart)
     const Readings played = Play();
     Restart();
     EXPECT_EQ(Read(), played);
-    EXPECT_EQ(Get<InventoriesManager>().GetItemAmount("Coins"), 500 - 5 * 30 + 100);
+    EXPECT_EQ(Get<InventoriesManager>().GetItemAmount("Coins"), 500 - 5 * 30 + 100 + 50);
     EXPECT_EQ(Get<TalentsManager>().GetTalentsIdsBelow(Get<TalentsManager>().GetCurrentLevel()).size(), 1u);
     Restart();
     EXPECT_EQ(Read(), played);

@@ -1,0 +1,108 @@
+#include "economy/cases/CasesManager.h"
+#include "economy/customizations/CustomizationsManager.h"
+#include "economy/inventories/InventoriesManager.h"
+#include "engine/serial/Serializer.h"
+#include "frame/data/DataManager.h"
+#include "interface/elements/UiManager.h"
+#include "progression/tasks/TasksManager.h"
+#include "screens/offers/OfferContainers.h"
+#include "screens/tasks/TaskViews.h"
+#include "screens/tasks/TasksController.h"
+#include "support/game/GameTest.h"
+
+namespace game {
+namespace {
+
+class RewardWidgets : public GameTest {
+protected:
+    RewardWidgets()
+    {
+        LoadInterface();
+        RunFrames(2);
+    }
+};
+
+TEST_F(RewardWidgets, AnAutomaticBoardPaysEachReachedMilestoneOnceAndListsEachTaskOnce)
+{
+    const auto board = Build(R"({ "extends": "ui/tasks/board#Daily",
+        "components": { "TasksController": { "_isAutoClaimProgressReward": true },
+                        "TasksContainer": { "_taskContainer": "List" } },
+        "children": { "List": {} } })");
+    DailyTasksManager& manager = Get<DailyTasksManager>();
+    Get<InventoriesManager>().AddItem("Daily Experience", 45);
+
+    // The second refresh comes while the first is still waiting for its rows.
+    for (int refresh = 0; refresh < 2; ++refresh)
+        board->GetComponent<TasksController>()->Initialize(manager.ActualTasksConfig(), manager);
+    RunFrames(5);
+
+    EXPECT_EQ(Get<InventoriesManager>().GetItemAmount("Coins"), 30);
+    EXPECT_EQ(Get<InventoriesManager>().GetItemAmount("Token"), 2);
+    EXPECT_EQ(StateOf(*manager.ActualTasksConfig()->DailyTasksRewards().at(60)), RewardState::NonCompleted);
+    EXPECT_EQ(Find("List")->GetTransform()->ChildCount(), 4);
+}
+
+TEST_F(RewardWidgets, EveryBoardsMilestonesStandAtTheirThresholds)
+{
+    for (const TasksManager* board : std::initializer_list<TasksManager*>{&Get<DailyTasksManager>(), &Get<MainTasksManager>()}) {
+        std::vector<int> thresholds;
+        for (const auto& [threshold, milestone] : board->ActualTasksConfig()->DailyTasksRewards())
+            thresholds.push_back(threshold);
+        EXPECT_THAT(thresholds, testing::ElementsAre(20, 40, 60, 80, 100)) << "see ui/tasks/board";
+
+        int attainable = 0;
+        for (const auto& task : board->ActualTasksConfig()->Tasks())
+            attainable += task->Reward()->Amount();
+        EXPECT_GE(attainable, thresholds.back());
+    }
+}
+
+TEST_F(RewardWidgets, ThePreviewFollowsTheFingerCoastsAndComesBackToRest)
+{
+    Await(Get<UiManager>().ShowUiElement<ShopScreen>(5));
+    const Vector2 banner = Aim("Banner");
+    const Ref<Transform> model = Get<DataManager>().GetData<Transform>("Shop Preview");
+    const auto turn = [&] { return std::remainder(model->EulerAngles().y, 360.0f); };
+
+    Press(banner);
+    MoveTo(banner + Vector2(2, 0));
+    MoveTo(banner + Vector2(4, 0));
+    const float dragged = turn();
+    EXPECT_LT(dragged, 0);
+
+    Lift();
+    RunSeconds(1.5f);
+    EXPECT_LT(turn(), dragged - 10);
+    RunSeconds(6);
+    EXPECT_NEAR(turn(), 0, 0.5f);
+}
+
+TEST_F(RewardWidgets, ACustomizationShowsOnlyTheLastOfQuickChoices)
+{
+    const auto slot = Build(R"({ "components": { "CustomizationObject": {
+        "_customizationDataId": "Pedestal", "_customizationViewContainer": "." } } })")->GetTransform();
+    for (const char* option : {"Marble", "Velvet", "Marble", "No Such Option"})
+        Get<CustomizationsManager>().SetCustomizationOption("Pedestal", option);
+    RunFrames(5);
+
+    ASSERT_EQ(slot->ChildCount(), 1);
+    EXPECT_THAT(slot->Child(0)->ObjectName(), testing::HasSubstr("Marble"));
+}
+
+TEST_F(RewardWidgets, SavedDropCountersCountButSavedWeightsDoNot)
+{
+    const auto rare = [this] { return Get<CasesManager>().DropWeights().at("Wooden Case").at(1); };
+    rare()->SetDropsAmount(1'000'000);
+    std::string saved = Serialize(Get<CasesManager>().DropWeights(), SaveProfile::Typed);
+    saved.replace(saved.find("2.5"), 3, "0.0");
+    Restart(SavedGame().With("DropWeights", saved));
+
+    const RewardList drops = Get<CasesManager>().OpenPurchasedCase("Wooden Case");
+
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_EQ(Cast<ItemReward>(drops.front())->ItemId(), "Token");
+    EXPECT_LT(rare()->DropsAmount(), 40);
+}
+
+} // namespace
+} // namespace game
