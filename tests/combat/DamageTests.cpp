@@ -37,8 +37,9 @@ protected:
 
     Ref<ProjectileDamageProvider> AddShot(std::string_view provider, std::string_view stats = "")
     {
-        return AddSource<ProjectileDamageProvider>(provider, R"("_collisionDetector": ".", "_destroyOnHit": true,)", stats,
-                                                   R"("ProjectileRaycastCollisionDetector": { "enabled": false, "_attributable": "/" },)");
+        return AddSource<ProjectileDamageProvider>(
+            provider, R"("_collisionDetector": ".", "_destroyOnHit": true,)", stats,
+            R"("ProjectileRaycastCollisionDetector": { "enabled": false, "_attributable": "/" },)");
     }
 
     void SetPassives(std::string_view bonuses)
@@ -55,7 +56,10 @@ protected:
         shot->HandleCollisionDetection({.collider = unit->GetComponent<Collider>()});
     }
 
-    static bool IsSpent(Ref<IDamageProvider> shot) { return shot->Source()->ContainAttribute<EffectsTag, DeathAttribute>(); }
+    static bool IsSpent(Ref<IDamageProvider> shot)
+    {
+        return shot->Source()->ContainAttribute<EffectsTag, DeathAttribute>();
+    }
 };
 
 constexpr std::string_view kHero = R"("_isHeroAutoAttack": true,)";
@@ -75,7 +79,8 @@ TEST_F(Damage, PassivesReachOnlyTheirKindOfAttack)
         {kHero, R"("LessDamageAttribute": 20, "WaveHeroDamageAttribute": 50, "RageAttribute": 100)", 12},
         {kHero, R"("HeroAttackCritAttribute": 100, "FirstStrikeAttribute": 50, "SkillDamageAttribute": 50)", 30},
         {kRage, R"("RageAttribute": 100, "InstaKillAttribute": 100)", 20},
-        {kSkill, R"("SkillDamageAttribute": 50, "KunaiGirlSkillBoostAttribute": 100, "KatanaBoySkillBoostAttribute": 900)", 30},
+        {kSkill,
+         R"("SkillDamageAttribute": 50, "KunaiGirlSkillBoostAttribute": 100, "KatanaBoySkillBoostAttribute": 900)", 30},
         {kSkill, R"("SkillAttackCritAttribute": 100, "WaveSkillDamageAttribute": 10, "FirstStrikeAttribute": 50)", 22},
     };
     for (const Case& test : cases) {
@@ -90,7 +95,8 @@ TEST_F(Damage, PassivesReachOnlyTheirKindOfAttack)
 TEST_F(Damage, BossesAreSparedFirstStrikesAndInstantKills)
 {
     SetPassives(R"("InstaKillAttribute": 100, "FirstStrikeAttribute": 100)");
-    const auto hero = AddSource("SimpleDamageProvider", kHero, R"("CritChanceAttribute": 1, "CritMultiplierAttribute": 1.5,)");
+    const auto hero =
+        AddSource("SimpleDamageProvider", kHero, R"("CritChanceAttribute": 1, "CritMultiplierAttribute": 1.5,)");
     const Ref<Unit> slime = AddDummy();
     const Ref<Unit> boss = AddDummy();
     boss->AddAttribute<EffectsTag, BossEffectAttribute>();
@@ -131,6 +137,19 @@ TEST_F(Damage, AnyAttackBreaksAPropAwayFromItselfWithOrWithoutPassives)
             EXPECT_EQ(vase->GetComponent<TestVase>()->force, kRight * 3.0f);
         }
     }
+}
+
+TEST_F(Damage, ABreakableUnitLeavesItsPiecesBehindPushedAwayFromItsLastHit)
+{
+    const Ref<Unit> crate = Build(R"({ "extends": "test/dummy", "position": [2, 0, 0],
+        "components": { "DestroyableDeathHandler": { "_attributable": "/", "_transform": "/", "_destroyable": "Pieces", "_forceStrength": 3 } },
+        "children": { "Pieces": { "components": { "TestVase": {} } } } })")
+                                ->GetComponent<Unit>();
+    const Ref<TestVase> pieces = crate->GetTransform()->Find("Pieces")->GetComponent<TestVase>();
+    AddSource("SimpleDamageProvider", kSkill)->ProvideDamage(ReceiverOf(crate));
+    Hurt(crate, 100);
+    EXPECT_EQ(pieces->force, kRight * 3.0f);
+    EXPECT_FALSE(pieces->GetTransform()->Parent());
 }
 
 TEST_F(Damage, APiercingShotStrikesEachColliderOnceAndEndsAfterItsLastPierce)
@@ -180,8 +199,8 @@ TEST_F(Damage, ChakramAndSpearStrikeTheSameVictimAgainAfterAPauseOrInTheirNextLi
 
 TEST_F(Damage, LightningScalesEachHopAndRefusesOneWithoutAMultiplier)
 {
-    const auto chain =
-        AddSource<LightningDamageProvider>("LightningDamageProvider", R"("_hitDamageMultiplier": { "0": 1, "1": 0.5 },)");
+    const auto chain = AddSource<LightningDamageProvider>("LightningDamageProvider",
+                                                          R"("_hitDamageMultiplier": { "0": 1, "1": 0.5 },)");
     const Ref<Unit> victim = AddDummy();
     for (int hop = 0; hop < 3; ++hop)
         chain->ProvideDamage(ReceiverOf(victim), hop);
@@ -206,8 +225,9 @@ TEST_F(Damage, AreasStrikeThoseInsideOnTheirOwnSchedule)
     const Ref<Unit> outside = AddDummy(3);
     for (const Case& test : cases) {
         const Ref<Unit> inside = AddDummy(1);
-        const auto area = AddSource<Component>(test.provider, fmt::format(R"({} "_damagablesMask": "Enemy",)", test.fields),
-                                               R"("TickRateAttribute": 0.5,)", test.others);
+        const auto area =
+            AddSource<Component>(test.provider, fmt::format(R"({} "_damagablesMask": "Enemy",)", test.fields),
+                                 R"("TickRateAttribute": 0.5,)", test.others);
         RunSeconds(1.25f);
         area->GetGameObject()->SetActive(false);
         RunSeconds(1);

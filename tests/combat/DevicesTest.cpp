@@ -208,6 +208,55 @@ TEST_F(Devices, ABladePausesForItsSwingAndThenItsReload)
     EXPECT_FALSE((_holder->ContainAttribute<EffectsTag, AttackEffectAttribute>()));
 }
 
+TEST_F(Devices, AFlashlightTogglesAndGoesOutWhenPutAway)
+{
+    const Ref<Device> flashlight = Build(R"({"components": {
+        "FlashlightDevice": {}, "FlashlightShineAttributeHandler": {"_attributable": "/", "_lightObject": "Beam"}},
+        "children": {"Beam": {"active": false}}})")
+                                       ->GetComponent<Device>();
+    const Ref<GameObject> beam = flashlight->GetTransform()->Find("Beam")->GetGameObject();
+    const Ref<DeviceAttribute> hand = _holder->GetAttribute<VariablesTag, DeviceAttribute>();
+    hand->SetValue(flashlight);
+    for (const bool isOn : {true, false, true}) {
+        _holder->AddAttribute<EffectsTag, UseEffectAttribute>();
+        EXPECT_EQ(beam->IsActiveSelf(), isOn);
+    }
+
+    hand->SetValue(nullptr);
+    EXPECT_FALSE(beam->IsActiveSelf());
+    EXPECT_FALSE((_holder->ContainAttribute<EffectsTag, ShineEffectAttribute>()));
+}
+
+TEST_F(Devices, AFightersHitboxOpensForOneFrameAndStrikesWithTheWeaponInHand)
+{
+    const Ref<Unit> fighter = Build(R"({"components": {
+        "Unit": {"_attributes": {"VariablesTag": {"DeviceAttribute": {}}, "EquipmentsTag": {"MainWeaponAttribute": "Blaster"}}},
+        "MeleeWeaponHandler": {"_attributable": "/", "_weaponContainer": "Hand", "_damageProviders": ["Hitbox"]},
+        "UnitAttackAttributeHandler": {"_attributable": "/", "_hitbox": "Hitbox"}},
+        "children": {"Hand": {}, "Hitbox": {"active": false, "components": {
+            "SphereCollider": {"_radius": 1, "_isTrigger": true}, "TriggerDamageProvider": {"_damagablesMask": "Enemy"}}}}})")
+                                  ->GetComponent<Unit>();
+    const Ref<Unit> victim = Build(R"({"layer": "Enemy", "components": {
+        "Unit": {"_attributes": {"CharacteristicsTag": {"HealthAttribute": {"_value": 100, "_maxValue": 100}}}},
+        "SphereCollider": {}, "SimpleDamageReceiver": {"_attributable": "/"}}})")
+                                 ->GetComponent<Unit>();
+    RunSeconds(0.5f);
+    const Ref<Device> weapon = fighter->GetValueOr<VariablesTag, DeviceAttribute>();
+    weapon->RemoveAttribute<CharacteristicsTag, CritChanceAttribute>();
+    weapon->GetAttribute<CharacteristicsTag, DamageAttribute>()->SetValue(7);
+
+    for (const float left : {93.0f, 86.0f}) {
+        // From a flow, as the unit's states do it.
+        [](Ref<Unit> unit) -> Async<> {
+            co_await NextFrame();
+            unit->AddAttribute<EffectsTag, AttackEffectAttribute>();
+        }(fighter)
+                                  .Forget();
+        RunFrames(5);
+        EXPECT_EQ((victim->GetValueOr<CharacteristicsTag, HealthAttribute>()), left);
+    }
+}
+
 TEST_F(Devices, AGarmentsBonusIsCountedOnceAndNeverDipsInBetween)
 {
     for (const auto [id, bonus] : {std::pair("Coins", 50.0f), {"Token", 30.0f}})

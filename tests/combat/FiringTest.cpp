@@ -1,14 +1,20 @@
 #include "attributes/operations/OperationInfo.h"
 #include "attributes/values/Characteristics.h"
 #include "attributes/values/ValueAttributes.h"
+#include "battle/board/Cell.h"
+#include "battle/board/CellsController.h"
 #include "battle/field/RageSkillSpawner.h"
+#include "battle/levels/LevelsManager.h"
 #include "battle/passives/PassivesSkillsController.h"
+#include "battle/spawning/UnitsController.h"
 #include "battle/units/UnitAttributes.h"
 #include "battle/units/UnitsManager.h"
 #include "combat/effects/EffectAttributes.h"
 #include "combat/hits/CombatAttributes.h"
 #include "combat/rotators/TurretRotator.h"
 #include "combat/statuses/StatusAttributes.h"
+#include "economy/gacha/GachaController.h"
+#include "frame/Constants.h"
 #include "motion/projectiles/Projectile.h"
 #include "support/game/BattleTest.h"
 
@@ -126,6 +132,21 @@ TEST_F(Firing, TheKatanaHitsItsConeAndNothingBehindIt)
     EXPECT_EQ(DamageTo(outside), 0);
 }
 
+TEST_F(Firing, TheKatanasSlashWidensWithItsCone)
+{
+    const Ref<Unit> hero = SpawnUnit("Katana Boy", "B1");
+    const Ref<Transform> left = hero->GetTransform()->Find("Pivot/Arc/Left Flank");
+    const Ref<Transform> right = hero->GetTransform()->Find("Pivot/Arc/Right Flank");
+    const Ref<Unit> dummy = SpawnDummy(kInFront);
+    RunUntil([&] { return DamageTo(dummy) > 0; });
+    RunSeconds(0.1f);
+    EXPECT_FALSE(left->GetGameObject()->IsActiveSelf());
+
+    hero->ApplyOperationsSet("Wide Swing");
+    RunUntil([&] { return left->GetGameObject()->IsActiveInHierarchy(); });
+    EXPECT_NEAR(Angle(left->Forward(), right->Forward()), 30, 0.1f);
+}
+
 TEST_F(Firing, ATurretReusedFromThePoolShowsOnlyItsFirstLevel)
 {
     const Ref<Unit> turret = SpawnUnit("Minigun Turret");
@@ -180,6 +201,34 @@ TEST_F(Firing, ARageWaitsForATargetAndRunsOnceEvenAfterTheHeroWasPutAway)
     EXPECT_EQ(*rageShots, 1);
     EXPECT_GE(DamageTo(dummy), StatOf<DamageAttribute>(skill) * StatOf<MagazineCapacityAttribute>(skill));
     EXPECT_EQ((hero->GetValueOr<VariablesTag, RageAttribute>()), 0);
+}
+
+TEST_F(Firing, RageCardsPickedWhileTheHeroWaitsInTheHandCountOnceItIsPlayed)
+{
+    constexpr int kLevelWithEveryCard = 9;
+    UnloadLevel();
+    Get<LevelsManager>().SelectLevel(Constants::BaseSequence, kLevelWithEveryCard);
+    LoadEmptyField(kLevelWithEveryCard);
+    for (const Ref<Cell>& cell : Find<CellsController>()->Cells())
+        cell->SetReserved(true);
+    for (const char* card : {"Kunai Girl", "Rage Kunai Girl 2", "Rage Plus"}) {
+        Find<GachaController>()->ForceGacha(card);
+        RunSeconds(0.2f);
+    }
+
+    const Ref<Unit> hero = Await(Find<UnitsController>()->SpawnExtraUnit("Kunai Girl"));
+    hero->GetTransform()->SetPosition(CellAt("B1")->Position());
+    RunFrames(5);
+    const Ref<Unit> skill = RageSkillOf(hero);
+    const int baseStrikes =
+        Get<UnitsManager>().GetUnitData(skill->Id())->GetValueOr<CharacteristicsTag, MagazineCapacityAttribute>();
+    EXPECT_EQ(StatOf<MagazineCapacityAttribute>(skill), baseStrikes + 4);
+
+    const auto rageShots = Count<ShootEffectAttribute>(skill);
+    SpawnDummy(kInFront);
+    SetRage(hero, 1);
+    RunUntil([&] { return !Has<RageEffectAttribute>(hero); }, "the rage to end", 10);
+    EXPECT_EQ(*rageShots, 1);
 }
 
 TEST_F(Firing, ARageWhoseShotFailsStillEnds)

@@ -57,6 +57,18 @@ TEST(Shots, Heroes)
     }
 }
 
+TEST(Shots, WideSwing)
+{
+    BattleGame game;
+    game.LoadEmptyField();
+    const Ref<Unit> hero = game.SpawnUnit("Katana Boy", "B1");
+    for (int tier = 0; tier < 3; ++tier)
+        hero->ApplyOperationsSet("Wide Swing");
+    game.SpawnDummy({-0.75f, 0, 3.2f});
+    game.RunUntil([&] { return hero->GetValueOr<VariablesTag, RageAttribute>() > 0.2f; });
+    SaveSeries(game, "hero_katana_wide_swing", 1, 0.1f);
+}
+
 TEST(Shots, Skills)
 {
     const std::tuple<const char*, const char*, std::string> skills[] = {

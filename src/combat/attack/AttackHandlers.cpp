@@ -61,7 +61,7 @@ void UnitAutohitAttackAttributeHandler::HandleAdded()
         _damageProvider->ProvideDamage(target->GetDamageReceiver());
 
     if (_suicide) {
-        // Marked first, so that the death earns the player no experience.
+        // Marked first, so that those who hear of the death can tell it from a kill.
         _attributable->AddAttribute<EffectsTag, SuicideAttribute>();
         _attributable->GetAttribute<CharacteristicsTag, HealthAttribute>()->SetValue(0);
     }
