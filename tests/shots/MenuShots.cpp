@@ -14,6 +14,13 @@ void Shoot(Driver& game, const std::string& name, float afterSeconds = 1)
     game.SaveShot(name);
 }
 
+TEST(Shots, AvatarChoice)
+{
+    MenuGame game(SavedGame::FirstLaunch(), {.draws = true});
+    game.Tap("Girl");
+    Shoot(game, "avatar_choice");
+}
+
 TEST(Shots, Menu)
 {
     MenuGame game(SavedGame::AtLevel(6).With("Player Name", "Ada"), {.draws = true});
