@@ -27,7 +27,7 @@ TEST(Shots, Hud)
 {
     BattleGame game({}, {.draws = true});
     TouchPlayer player(game);
-    StartWithCards(game, player, {"Katana Boy"});
+    StartWithCards(game, player, {"Fireball Turret"});
     player.PlayFor(22);
     player.PlayUntil<GameplayScreen>();
     game.SaveShot("hud");
@@ -37,8 +37,7 @@ TEST(Shots, Hud)
     game.Get<EventsManager>().Fire<OpenGachaRequestEvent>();
     game.WaitFor<GachaScreen>();
     player.PickCard();
-    game.SpawnDummy({-3.5f, 0, 8}, 2400, "Boss");
-    game.SpawnDummy({3.5f, 0, 8}, 600, "Mini Boss");
+    game.SpawnDummy({-3.5f, 0, 0}, 2400, "Boss");
     game.SpawnDummy({4.3f, 0, 1}, 90, "Brute");
     game.Get<EventsManager>().Fire<BossCommingEvent>();
     game.Get<InventoriesManager>().AddItemPosition("Coins", 25, {3, 0, 3}, true);
@@ -47,8 +46,19 @@ TEST(Shots, Hud)
     game.Press({420, 220});
     game.SlideTo({460, 250});
     game.SaveShot("hud-boss");
-    game.RunSeconds(0.9f);
-    game.SaveShot("hud-gain");
+}
+
+TEST(Shots, HudOnOtherScreens)
+{
+    for (const auto& [name, size] : {std::pair("hud-tall", Vector2Int(450, 1050)), {"hud-wide", {720, 960}}}) {
+        BattleGame game({}, {.screenSize = size, .draws = true});
+        TouchPlayer player(game);
+        game.LoadLevel(4);
+        player.PlayUntil([&] { return game.IsVisible("Boss Warning"); });
+        player.PlayFor(4);
+        player.PlayUntil<GameplayScreen>();
+        game.SaveShot(name);
+    }
 }
 
 TEST(Shots, Pause)
@@ -56,8 +66,8 @@ TEST(Shots, Pause)
     BattleGame game({}, {.draws = true});
     TouchPlayer player(game);
     StartWithCards(game, player,
-                   {"Minigun Turret", "Minigun Turret", "Katana Boy", "Fireball Turret", "Sharpen", "Sharpen",
-                    "Fan Of Blades 1", "Katana Boy Mastery", "More Skill, Less Attack"});
+                   {"Minigun Turret", "Minigun Turret", "Fireball Turret", "Sharpen", "Sharpen", "Fan Of Blades 1",
+                    "Katana Boy Mastery", "More Skill, Less Attack"});
     game.Tap("Pause");
     game.RunSeconds(0.5f);
     game.SaveShot("pause");
@@ -66,6 +76,16 @@ TEST(Shots, Pause)
     game.SaveShot("pause-info");
     game.Tap("Buttons/Home");
     game.SaveShot("pause-leave");
+
+    game.Tap("Stay");
+    game.Tap("Resume");
+    game.Get<EventsManager>().Fire<OpenGachaRequestEvent>();
+    game.RunSeconds(1);
+    game.Tap("Skills");
+    game.RunSeconds(0.3f);
+    game.Tap(game.Find<GachaPauseUnitContainer>());
+    game.RunSeconds(0.3f);
+    game.SaveShot("my-cards");
 }
 
 } // namespace

@@ -78,6 +78,7 @@ void GameplayScreen::Initialize()
     MoveBar(_expBarFill, 0);
     MoveBar(_waveBarFill, 0);
     _gameplayStopwatch->Reset();
+    EnablePause(); // the last battle may have ended in the middle of a lesson
     _levelDebugText->SetText(fmt::format("Level {}", _levelsManager->GetTotalLevelFromSelected()));
     UpdateWaveUi();
 }
