@@ -172,7 +172,11 @@ TEST_F(CardPool, UnlocksWaitAcrossRestartsUntilTheyAreShown)
 TEST_F(CardPool, EveryShippedCardIsComplete)
 {
     const GachaConfig& config = Get<GachaConfig>();
-    EXPECT_EQ(config.GetGachaData().size(), config.GetGachaInfo().size());
+    // The heroes' first rage cards are shown at their unlock, but never drawn.
+    const std::vector<std::string> undrawn{"Rage Katana Boy 1", "Rage Kunai Girl 1", "Rage Cowboy Girl 1"};
+    for (const std::string& id : undrawn)
+        EXPECT_EQ(Pool().GetGachaData(id)->Id(), id);
+    EXPECT_EQ(config.GetGachaData().size(), config.GetGachaInfo().size() + undrawn.size());
     for (const std::shared_ptr<GachaInfo>& info : config.GetGachaInfo()) {
         SCOPED_TRACE(info->Id());
         const Ref<GachaData> card = Pool().GetGachaData(info->Id());
