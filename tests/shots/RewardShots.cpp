@@ -9,7 +9,8 @@ namespace {
 
 class RewardsMenu : public MenuGame {
 public:
-    explicit RewardsMenu(int level) : MenuGame(SavedGame::AtLevel(level), {.draws = true})
+    explicit RewardsMenu(int level, Vector2Int screenSize = {540, 960})
+: MenuGame(SavedGame::AtLevel(level), {.screenSize = screenSize, .draws = true})
     {
         WaitForMenu();
         Give("Coins", 840);
@@ -25,8 +26,11 @@ public:
 
 TEST(Shots, CaseRoadAndGift)
 {
-    RewardsMenu game(3);
-    game.TapAndShoot("Case 1", "case_road");
+    RewardsMenu game(5);
+    game.Tap("Case 1");
+    game.RunSeconds(2);
+    game.TapAndShoot("Case 3", "case_road", 0.55f);
+    game.TapAndShoot("Case 2", "case_road_sliding", 1.15f);
     game.TapAndShoot("Gift/Button", "gift");
 }
 
@@ -42,6 +46,15 @@ TEST(Shots, Shop)
     game.TapAndShoot("Token Pouch/Buy", "shop_sold");
 }
 
+TEST(Shots, ShopOnOtherScreens)
+{
+    for (const auto& [shape, size] : {std::pair("tall", Vector2Int(412, 960)), {"wide", Vector2Int(720, 960)}}) {
+        RewardsMenu game(3, size);
+        game.TapAndShoot("Shop/Button", fmt::format("shop_{}", shape));
+        game.TapAndShoot("Wooden Case/Buy", fmt::format("case_{}", shape), 1.2f);
+    }
+}
+
 TEST(Shots, Tasks)
 {
     RewardsMenu game(6);
@@ -52,6 +65,9 @@ TEST(Shots, Tasks)
     game.Tap("Milestone 1/Claim");
     game.TapAndShoot("Daily List/Claim", "tasks_daily");
     game.TapAndShoot("Other Tab", "tasks_main");
+    game.Drag(Vector2(200, 200), Vector2(200, 500));
+    game.RunSeconds(1.5f);
+    game.SaveShot("tasks_scrolled");
 }
 
 } // namespace
