@@ -19,6 +19,7 @@
 #include "progression/quests/QuestsManager.h"
 #include "progression/tasks/PlaytimeManager.h"
 #include "progression/tasks/TasksManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "support/game/GameTest.h"
 
 namespace game {
@@ -126,6 +127,8 @@ const Progress kProgress[] = {
      CompletedTasks<MainTasksManager>},
     {"Playtime", [](Game& game) { game.RunSeconds(3.2f); },
      [](Game& game) { return std::to_string(game.Get<PlaytimeManager>().PlayedTime().TotalSeconds()); }, "DailyTasks"},
+    {"Tutorial", [](Game& game) { game.Get<TutorialManager>().CompleteTutorialStep("Blocker"); },
+     [](Game& game) { return Text(game.Get<TutorialManager>().IsTutorialSequenceCompleted("Blocker Tutorial")); }},
     {"Leagues", [](Game& game) { game.Get<LeaguesManager>().IncreasePlaysAmount(true); },
      [](Game& game) { return Text(game.Get<LeaguesManager>().LeaguesInfos()); }, "Inventories"},
 };

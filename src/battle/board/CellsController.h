@@ -20,6 +20,9 @@ public:
     static void Describe(TypeBuilder<CellsController>& type);
 
     const CellList& Cells() const { return _cells; }
+    /// For lessons, which take cells out of play for a while.
+    void AddCell(Ref<Cell> cell) { _cells.push_back(cell); }
+    void RemoveCell(Ref<Cell> cell) { std::erase(_cells, cell); }
 
     /// Null when no cell is near enough.
     Ref<Cell> GetClosestCell(Vector3 position) const;

@@ -1,6 +1,7 @@
 #include "progression/narrative/NarrativeView.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "interface/pointer/Interactable.h"
 #include "presentation/audio/AudioPlayer.h"
 #include "progression/narrative/NarrativeCharacterView.h"
 #include "progression/narrative/NarrativeManager.h"
@@ -23,6 +24,7 @@ void NarrativeView::Describe(TypeBuilder<NarrativeView>& type)
         .Field("FlashObject", &NarrativeView::_flashObject)
         .Field("CanvasGroup", &NarrativeView::_canvasGroup)
         .Field("AudioPlayer", &NarrativeView::_audioPlayer)
+        .Field("ClickControl", &NarrativeView::_clickControl)
         .Method("OnClick", &NarrativeView::OnClick);
 }
 
@@ -76,6 +78,8 @@ void NarrativeView::Awake()
     NarrativeEvents& events = GetSystem<NarrativeEvents>();
     events.OnNarrativeView.Subscribe(this, &NarrativeView::OnNarrativeView);
     events.OnStep.Subscribe(this, &NarrativeView::PlayStep);
+    if (_clickControl)
+        _clickControl->OnPointerClick.Subscribe(this, &NarrativeView::OnClick);
     _canvasGroup->SetAlpha(1);
     GetGameObject()->SetActive(false);
 }

@@ -10,6 +10,7 @@ class CanvasGroup;
 namespace game {
 
 class AudioPlayer;
+class Interactable;
 class NarrativeCharacterView;
 class NarrativeManager;
 class NarrativeTextView;
@@ -43,6 +44,7 @@ private:
     Ref<GameObject> _flashObject;
     Ref<CanvasGroup> _canvasGroup;
     Ref<AudioPlayer> _audioPlayer;
+    Ref<Interactable> _clickControl;
     NarrativeManager* _narrativeManager = nullptr;
     CancellationSource _step;
     bool _canClick = false;

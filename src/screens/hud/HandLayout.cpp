@@ -1,5 +1,6 @@
 #include "screens/hud/HandLayout.h"
 
+#include "attributes/bag/AttributableIds.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/InterfaceTweens.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,13 @@ void HandLayout::Describe(TypeBuilder<HandLayout>& type)
         .Field("_maxDistance", &HandLayout::_maxDistance)
         .Field("_cardPivot", &HandLayout::_cardPivot)
         .Field("_transitionDuration", &HandLayout::_transitionDuration);
+}
+
+Ref<ExtraUnitContainer> HandLayout::FindCard(std::string_view unitId) const
+{
+    const auto idOf = [](const Ref<ExtraUnitContainer>& card) { return IdOf(*Cast<IAttributable>(card->LastData())); };
+    const auto found = std::ranges::find(_cards, unitId, idOf);
+    return found == _cards.end() ? nullptr : *found;
 }
 
 void HandLayout::AddCard(Ref<ExtraUnitContainer> card)

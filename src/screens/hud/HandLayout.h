@@ -19,6 +19,8 @@ public:
 
     /// From left to right.
     const std::vector<Ref<ExtraUnitContainer>>& Cards() const { return _cards; }
+    /// The leftmost card of that unit, or null.
+    Ref<ExtraUnitContainer> FindCard(std::string_view unitId) const;
 
     void AddCard(Ref<ExtraUnitContainer> card);
     void RemoveCard(Ref<ExtraUnitContainer> card);

@@ -21,7 +21,8 @@ namespace {
 
 constexpr char kEmptyField[] = R"({ "extends": "SCENE", "children": {
     "Cards": { "components": { "GachaController": { "enabled": false } } },
-    "Flow": { "components": { "GameplayBehavioursController": {
+    "Lessons": { "active": false },
+    "Flow": { "active": true, "components": { "GameplayBehavioursController": {
         "_startGameplayBehaviour": ["LoadGachaBehaviour", "StartGameplayBehaviour"],
         "_finalWinGameplayBehaviour": [], "_finalLoseGameplayBehaviour": [] } } } } })";
 

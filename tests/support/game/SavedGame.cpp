@@ -8,7 +8,11 @@ namespace game {
 
 SavedGame SavedGame::AtLevel(int level)
 {
-    return FirstLaunch().With("Avatar", "0").With("Levels", fmt::format(R"({{"Tutorial":1,"Base":{}}})", level));
+    return FirstLaunch()
+        .With("Avatar", "0")
+        .With("Levels", fmt::format(R"({{"Tutorial":1,"Base":{}}})", level))
+        .With("Tutorial", R"(["Opening Dialogue", "Initial Gameplay Tutorial", "Advanced Merge Tutorial",
+                              "Blocker Tutorial", "Extra Units Tutorial"])");
 }
 
 SavedGame SavedGame::ReadFrom(const std::filesystem::path& folder)

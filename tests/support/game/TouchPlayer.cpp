@@ -16,6 +16,8 @@
 #include "screens/cards/GachaViews.h"
 #include "screens/hud/ExtraUnitContainer.h"
 #include "screens/hud/HandLayout.h"
+#include "screens/tutorial/TutorialGachaScreen.h"
+#include "support/game/Learner.h"
 
 namespace game {
 
@@ -83,7 +85,7 @@ void TouchPlayer::PlayFor(float seconds)
 bool TouchPlayer::PickCard()
 {
     const Ref<GachaScreen> screen = FrontCardScreen(_game);
-    if (!screen)
+    if (!screen || Is<TutorialGachaScreen>(screen)) // there the hand chooses
         return false;
     // Taps count only once every card has appeared, and the screen may be reused by the very next draw.
     const CancellationToken shown = screen->EnabledToken();
@@ -151,7 +153,7 @@ bool TouchPlayer::TapBlocker()
 
 void TouchPlayer::MakeMove()
 {
-    if (_style.picksCards && PickCard())
+    if (FollowHint(_game) || (_style.picksCards && PickCard()))
         return;
     if (Time::Scale() == 0 || !_game.Find<DragController>())
         return;

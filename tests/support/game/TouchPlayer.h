@@ -17,6 +17,7 @@ struct PlayStyle {
 };
 
 /// Plays a battle as a person does: it looks at the game, but acts only by touching the screen.
+/// Whatever its style, it does what a lesson shows.
 class TouchPlayer {
 public:
     static constexpr float kLongestBattle = 600; // seconds

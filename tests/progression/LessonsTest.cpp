@@ -1,0 +1,145 @@
+#include "battle/board/CellsController.h"
+#include "battle/events/GameEvents.h"
+#include "battle/field/BlockerSelectionController.h"
+#include "battle/spawning/UnitsController.h"
+#include "battle/units/Unit.h"
+#include "frame/events/EventsManager.h"
+#include "interface/buttons/Button.h"
+#include "interface/elements/UiManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "screens/results/ResultScreens.h"
+#include "screens/tutorial/TutorialGameplayScreen.h"
+#include "support/game/BattleTest.h"
+#include "support/game/Learner.h"
+#include "support/game/LessonGame.h"
+#include "support/game/Strike.h"
+#include "support/game/TouchPlayer.h"
+
+namespace game {
+namespace {
+
+TEST(Lessons, ABattleThatEndsDuringOneGoesOnToItsResult)
+{
+    for (const LaterLesson& lesson : kLaterLessons) {
+        for (const bool isTimeStopped : {false, true}) {
+            SCOPED_TRACE(lesson.name + (isTimeStopped ? ", hand up" : ", in its delay"));
+            LessonGame game(LessonGame::Before(lesson));
+            game.BringAbout(lesson);
+            if (isTimeStopped)
+                game.WaitForHand();
+            const Ref<Button> pause = game.Find<Button>("Pause");
+
+            game.Get<EventsManager>().Fire<GameLostEvent>();
+            game.WaitFor<LoseScreen>();
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_EQ(game.Find<TutorialGameplayScreen>(), nullptr);
+            EXPECT_TRUE(pause->IsInteractable());
+            EXPECT_FALSE(game.HasPassed(lesson.SequenceId()));
+        }
+    }
+}
+
+TEST(Lessons, AThirdTurretDoesNotStartTheFirstMergeTwice)
+{
+    LessonGame game;
+    game.ChooseAvatar();
+    const Ref<UnitsController> units = game.Find<UnitsController>();
+    TouchPlayer(game).PlayUntil([&] { return !units->SpawnedUnits().empty(); }, 30);
+    game.Await(units->SpawnUnit("Minigun Turret"));
+    game.Await(units->SpawnUnit("Fireball Turret"));
+
+    for (int hint = 0; hint < 2; ++hint) {
+        game.WaitForHand();
+        FollowHint(game);
+    }
+    game.ExpectFreePlay();
+}
+
+TEST(Lessons, MergingTwoCellTurretsLeavesEveryCellInPlay)
+{
+    LessonGame game(LessonGame::Before(kMergeLesson));
+    game.BringAbout(kMergeLesson, "Mortar Turret");
+    game.WaitForHand();
+    EXPECT_EQ(game.Find<CellsController>()->Cells().size(), 4u);
+    FollowHint(game);
+    game.ExpectFreePlay();
+}
+
+TEST(Lessons, OnlyALivingBlockerIsPointedAt)
+{
+    const auto breakBlockers = [](LessonGame& game, std::initializer_list<std::string_view> cells) {
+        game.BringAbout(kBlockerLesson);
+        for (const std::string_view cell : cells)
+            Strike(game.Find<Cell>(cell)->GetUnit()->GetGameObject(), 1e6f);
+    };
+    LessonGame game(LessonGame::Before(kBlockerLesson));
+    breakBlockers(game, {"Board/A1", "Board/D2"});
+    game.RunSeconds(2);
+    game.ExpectFreePlay();
+    EXPECT_NE(game.Find<BlockerSelectionController>(), nullptr);
+
+    game.Restart();
+    breakBlockers(game, {"Board/A1"});
+    game.WaitForHand();
+    FollowHint(game);
+    EXPECT_TRUE(game.HasPassed(kBlockerLesson.SequenceId()));
+    EXPECT_TRUE(game.IsVisible("Mask"));
+    Strike(game.Find<Cell>("Board/D2")->GetUnit()->GetGameObject(), 1e6f);
+    game.RunFrames(2);
+    EXPECT_EQ(game.Find<TutorialGameplayScreen>(), nullptr);
+}
+
+TEST(Lessons, TheExtraUnitWaitsForAnotherChanceIfItsPlaceIsTaken)
+{
+    LessonGame game(LessonGame::Before(kExtraUnitsLesson));
+    game.BringAbout(kExtraUnitsLesson, "Katana Boy"); // heroes do not merge, so only a free cell will do
+    Strike(game.Find<Cell>("Board/A2")->GetUnit()->GetGameObject(), 1e6f);
+    game.WaitFor<TutorialGameplayScreen>();
+    const Ref<Unit> intruder = game.Await(game.Find<UnitsController>()->SpawnUnit("Lightning Turret"));
+    game.RunSeconds(2);
+    game.ExpectFreePlay();
+    EXPECT_EQ(game.Find<TutorialGameplayScreen>(), nullptr);
+
+    game.Find<Cell>("Board/A2")->ResetUnit();
+    intruder->Release();
+    game.Get<EventsManager>().Fire<BlockerKilledEvent>();
+    game.WaitForHand();
+    EXPECT_TRUE(game.IsVisible("Place"));
+    FollowHint(game);
+    EXPECT_TRUE(game.HasPassed(kExtraUnitsLesson.SequenceId()));
+}
+
+TEST(Lessons, AHintStoppedWhileFadingInDoesNotMoveTheNextOnesHand)
+{
+    BattleGame game;
+    game.LoadEmptyField(3);
+    const auto overlay = game.Await(game.Get<UiManager>().ShowUiElement<TutorialGameplayScreen>(1));
+    overlay->ShowDragMove(game.CellAt("A3"), game.CellAt("D3"));
+    game.RunFrames(3);
+    overlay->StopMoveDrag();
+    overlay->ShowBlocker(game.CellAt("A1")->GetUnit());
+
+    const Gesture gesture = WatchHand(game);
+    EXPECT_EQ(gesture.from, gesture.to);
+    EXPECT_NEAR(Distance(gesture.to, Driver::PixelOf(game.CellAt("A1")->Position())), 20, 1);
+}
+
+TEST(Lessons, TheMenusHintWaitsForTheLessonsAndGoesWithAClick)
+{
+    MenuGame game(SavedGame::AfterTutorial());
+    game.AddContent("configs/tutorial.json", R"({"type": "TutorialConfig", "_tutorialDatabaseKey": "Tutorial",
+        "_tutorialSequences": [{"_id": "Tour", "_tutorialSteps": ["First", "Last"]}]})");
+    game.Restart();
+    game.WaitForMenu();
+    game.Get<TutorialManager>().CompleteTutorialStep("First");
+    game.RunSeconds(9);
+    game.Get<TutorialManager>().CompleteTutorialStep("Last");
+    game.RunSeconds(7);
+    EXPECT_FALSE(game.IsVisible("Start Hint/Hand"));
+    game.WaitFor("Start Hint/Hand", 2);
+    game.Tap("Home Panel/Start");
+    EXPECT_FALSE(game.IsVisible("Start Hint/Hand"));
+}
+
+} // namespace
+} // namespace game
