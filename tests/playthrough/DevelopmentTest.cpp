@@ -1,6 +1,8 @@
+#include "attributes/values/Characteristics.h"
 #include "attributes/values/ContractAttributes.h"
 #include "battle/experience/PlayerLevelController.h"
 #include "battle/units/Unit.h"
+#include "combat/effects/GameplayAttributes.h"
 #include "devtools/cheats/CheatScreen.h"
 #include "devtools/samples/EconomyTesters.h"
 #include "economy/interplay/DiscoverySpace.h"
@@ -9,6 +11,7 @@
 #include "economy/items/ItemsManager.h"
 #include "economy/items/MonoItemsContainer.h"
 #include "engine/input/Input.h"
+#include "interface/effects/TextTyper.h"
 #include "interface/views/DataContainers.h"
 #include "presentation/destroyables/Destroyables.h"
 #include "presentation/markers/MarkersController.h"
@@ -116,6 +119,17 @@ void Devices(DevGame& game)
     EXPECT_THAT(game.FindAll("Friend/Beam"), testing::IsEmpty());
 }
 
+void Melee(DevGame& game)
+{
+    EXPECT_EQ((game.Find<Unit>("Duellist")->GetValueOr<CharacteristicsTag, HealthAttribute>()), 100 + 20 + 50);
+    game.Tap("Swing");
+    game.WaitFor("Twin");
+    game.WaitFor("Shattered");
+    game.WaitForCopyOf("Parcel");
+    game.RunSeconds(0.2f);
+    game.Shot("melee");
+}
+
 void Deliveries(DevGame& game)
 {
     game.StandAt("Second Site");
@@ -169,6 +183,17 @@ void Wardrobe(DevGame& game)
     game.Shot("wardrobe");
 }
 
+void Widgets(DevGame& game)
+{
+    game.Tap("Right Tab");
+    game.Tap("Type");
+    game.RunSeconds(0.8f);
+    EXPECT_EQ(game.TextOf("Left Tab"), "Off");
+    EXPECT_EQ(game.TextOf("Right Tab"), "On");
+    EXPECT_TRUE(game.Find<TextTyper>()->IsTyping());
+    game.Shot("widgets");
+}
+
 void Showcase(DevGame& game)
 {
     game.RunSeconds(2);
@@ -187,9 +212,9 @@ void VisitEverySample(DevGame& game)
     const std::vector<std::pair<std::string, void (*)(DevGame&)>> samples{
         {"Breakables", Breakables}, {"Ragdolls", Ragdolls},
         {"Guards", Guards},         {"Devices", Devices},
-        {"Deliveries", Deliveries}, {"Markers", Pointers},
+        {"Melee", Melee}, {"Deliveries", Deliveries}, {"Markers", Pointers},
         {"Wallet", Wallet},         {"Wardrobe", Wardrobe},
-        {"Showcase", Showcase},     {"Kit", Kit}};
+        {"Widgets", Widgets}, {"Showcase", Showcase},     {"Kit", Kit}};
 
     game.Shot("menu");
     game.Tap("Samples");
@@ -282,6 +307,20 @@ TEST(Playthrough, ThePlayersProgramHasNoDevelopmentButtons)
     game.WaitForMenu();
     EXPECT_FALSE(game.Find<CheatButton>());
     EXPECT_THAT(game.FindAll("Samples"), testing::IsEmpty());
+}
+
+TEST(Deliveries, ACarrierThatReportsItsDirectionDeliversOnlyOnceItHasStopped)
+{
+    DevGame game;
+    game.OpenSample("Deliveries");
+    const auto direction = game.Find<Unit>("Player")->InsertAttribute<ParametersTag, MoveDirectionAttribute>();
+    direction->SetValue(kForward);
+    game.StandAt("First Site");
+    game.RunSeconds(1);
+    EXPECT_EQ(game.PlanksOf("Player"), 20);
+    direction->SetValue(kZero);
+    game.RunSeconds(2);
+    EXPECT_EQ(game.PlanksOf("First Site"), 10);
 }
 
 TEST(Deliveries, NoBatchIsLostWhenItCannotFlyOrNeverComesDown)
