@@ -103,6 +103,7 @@ void Ragdolls(DevGame& game)
 void Guards(DevGame& game)
 {
     game.WaitFor("Twin");
+    EXPECT_GT(game.Find("Patrol")->GetTransform()->Position().z, -6) << "it answers the sentry's alarm";
     game.Shot("guards");
 }
 
@@ -210,11 +211,9 @@ void Kit(DevGame& game)
 void VisitEverySample(DevGame& game)
 {
     const std::vector<std::pair<std::string, void (*)(DevGame&)>> samples{
-        {"Breakables", Breakables}, {"Ragdolls", Ragdolls},
-        {"Guards", Guards},         {"Devices", Devices},
-        {"Melee", Melee}, {"Deliveries", Deliveries}, {"Markers", Pointers},
-        {"Wallet", Wallet},         {"Wardrobe", Wardrobe},
-        {"Widgets", Widgets}, {"Showcase", Showcase},     {"Kit", Kit}};
+        {"Breakables", Breakables}, {"Ragdolls", Ragdolls},     {"Guards", Guards},     {"Devices", Devices},
+        {"Melee", Melee},           {"Deliveries", Deliveries}, {"Markers", Pointers},  {"Wallet", Wallet},
+        {"Wardrobe", Wardrobe},     {"Widgets", Widgets},       {"Showcase", Showcase}, {"Kit", Kit}};
 
     game.Shot("menu");
     game.Tap("Samples");
