@@ -3,6 +3,7 @@
 #include "attributes/values/ReferenceAttributes.h"
 #include "attributes/values/ValueAttributes.h"
 #include "engine/serial/Serializer.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 #include <fmt/ranges.h>
@@ -80,6 +81,29 @@ TEST_F(AttributeBag, ACommandRemovedByItsFirstHandlerStillReachesTheRest)
 
     EXPECT_THAT(TakeEvents(), ElementsAre("+WillRicochetAttribute", "-WillRicochetAttribute", "alive"));
     EXPECT_THAT(_bag->GetAttributes<EffectsTag>(), IsEmpty());
+}
+
+TEST_F(AttributeBag, LookupsAllocateNothing)
+{
+    if (!CanCountAllocations())
+        GTEST_SKIP() << "needs the address sanitizer";
+    _bag->AddAttribute<StaticsTag, IdAttribute>("An id that is too long to fit inside a string object");
+    _bag->AddAttribute<CharacteristicsTag, HealthAttribute>();
+    _bag->AddAttribute<CharacteristicsTag, TickDamageAttribute>();
+    const TickDamageAttribute example;
+    const auto lookUp = [&] {
+        EXPECT_TRUE((_bag->GetAttribute<CharacteristicsTag, DamageAttribute>()));
+        EXPECT_TRUE(_bag->GetAttribute(CharacteristicsTag(), example));
+        EXPECT_TRUE(_bag->ContainAttribute(CharacteristicsTag(), example));
+        EXPECT_TRUE((_bag->GetOrAddAttribute<CharacteristicsTag, HealthAttribute>()));
+        EXPECT_FALSE((_bag->ContainAttribute<CharacteristicsTag, LevelAttribute>()));
+        EXPECT_FALSE((_bag->GetAttribute<EffectsTag, WillRicochetAttribute>()));
+        EXPECT_FALSE(IdOf(*_bag).empty());
+    };
+    lookUp(); // a class is described once, when it is first met
+
+    EXPECT_EQ(AllocationsDuring(lookUp), 0);
+    EXPECT_GT(AllocationsDuring([&] { _bag->GetAttributes<CharacteristicsTag>(); }), 0);
 }
 
 TEST_F(AttributeBag, RoundTripsThroughItsSaveText)
@@ -179,6 +203,20 @@ TEST_F(AttributeBag, EveryRegisteredAttributeCanBeCopied)
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST_F(AttributeBag, ACopiedListSharesItsElementsAndOutlastsAReset)
+{
+    const auto durations = ParseContent<std::shared_ptr<ListedDurationAttribute>>(R"(["DurationAttribute"])");
+    const std::shared_ptr<IAttribute> element = durations->Value().at(0);
+    const auto copy = Cast<ListedAttribute<IAttribute>>(durations->CopyInstance());
+
+    durations->ResetValue(3);
+
+    EXPECT_THAT(copy->Value(), ElementsAre(element));
+    EXPECT_EQ(durations->Value().size(), 3u);
+    EXPECT_TRUE(IsExactly<DurationAttribute>(durations->Value().back()));
+    EXPECT_TRUE(durations->Equals(ListedSpriteAttribute()));
 }
 
 TEST_F(AttributeBag, CopiesLeaveATemplatesOwnPartsBehind)

@@ -98,6 +98,21 @@ TEST_F(Conditions, ACompositeFollowsItsOwnChildrenAndStaysDoneAfterASave)
     EXPECT_EQ(_satisfied, 1);
 }
 
+TEST_F(Conditions, OneThatIsInitialisedForEveryBattleHearsEachChangeOnce)
+{
+    const auto counter = Parse<FedCondition>("5");
+    const std::shared_ptr<Condition> parents[] = {Make<NotCondition>(counter),
+                                                  Make<AndCondition>(AndCondition::Children{counter})};
+    for (const auto& parent : parents) {
+        const auto changes = std::make_shared<int>();
+        parent->OnChanged.Subscribe(parent, [changes] { ++*changes; });
+        Watch(parent);
+        parent->Initialize();
+        counter->SetCurrentValue(1);
+        EXPECT_EQ(*changes, 1) << parent->GetType().Name();
+    }
+}
+
 TEST_F(Conditions, ANegationMustBeInjectedFirst)
 {
     EXPECT_THROW(Make<NotCondition>(Make<FedCondition>())->Initialize(), Error);

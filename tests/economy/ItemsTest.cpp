@@ -1,6 +1,8 @@
+#include "attributes/bag/AttributableIds.h"
 #include "attributes/conditions/ValueCondition.h"
 #include "battle/events/GameEvents.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/units/UnitData.h"
 #include "economy/inventories/InventoriesManager.h"
 #include "economy/inventories/Inventory.h"
 #include "economy/items/ItemData.h"
@@ -28,6 +30,14 @@ std::string Listed(const ItemList& items)
         text += fmt::format("{} {};", item->Id(), item->Amount());
     return text;
 }
+
+struct GoalHolder : Component {
+    static void Describe(TypeBuilder<GoalHolder>& type) { type.Field("goal", &GoalHolder::goal); }
+
+    std::shared_ptr<Condition> goal;
+};
+
+REGISTER_TYPES(GoalHolder);
 
 class ItemsTest : public GameTest {
 protected:
@@ -134,6 +144,37 @@ TEST_F(ItemsTest, GoalsCarryOnFromTheirSaves)
             step();
         }
         EXPECT_TRUE(goal->WasSatisfied()) << fields;
+    }
+}
+
+TEST_F(ItemsTest, AGoalOnAChestWatchesThatChestAlone)
+{
+    const auto chest = Build(R"({"components": {"MonoItemsContainer": {}, "GoalHolder": {"goal":
+        {"type": "ContainItemCondition", "_itemsContainer": ".", "_itemId": "Gem", "_itemAmount": 2}}}})");
+    const auto goal = chest->GetComponent<GoalHolder>()->goal->CopyInstance();
+    Begin(goal);
+
+    Inventories().AddItem("Gem", 5);
+    EXPECT_FALSE(goal->IsSatisfying());
+    chest->GetComponent<MonoItemsContainer>()->AddItem("Gem", 2);
+    EXPECT_TRUE(goal->WasSatisfied());
+}
+
+TEST_F(ItemsTest, ABagIsShownAsTheUnitItNamesBeforeTheOneOfItsOwnId)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("StaticsTag": {"UnitAttribute": "Katana Boy"}, "ParametersTag": {"UnitAttribute": "Kunai Girl"})",
+         "Katana Boy"},
+        {R"("StaticsTag": {"IdAttribute": "Katana Boy"}, "ParametersTag": {"UnitAttribute": "Kunai Girl"})",
+         "Kunai Girl"},
+        {R"("StaticsTag": {"IdAttribute": "Katana Boy"})", "Katana Boy"},
+        {"", ""},
+    };
+    for (const auto& [attributes, unitId] : cases) {
+        const auto bag = ParseContent<std::shared_ptr<AttributableContainer>>(
+            fmt::format(R"({{"_attributes": {{{}}}}})", attributes));
+        const Ref<UnitData> unit = Get<ConvertersManager>().Convert<UnitData>(bag);
+        EXPECT_EQ(unit ? IdOf(*unit) : "", unitId) << attributes;
     }
 }
 

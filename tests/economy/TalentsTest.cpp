@@ -1,12 +1,15 @@
 #include "economy/talents/TalentsManager.h"
 
 #include "attributes/bag/Attributable.h"
+#include "attributes/bag/AttributableAsset.h"
 #include "attributes/formulas/FormulaContext.h"
 #include "attributes/values/Characteristics.h"
+#include "attributes/values/ValueAttributes.h"
 #include "battle/levels/LevelsManager.h"
 #include "economy/inventories/InventoriesManager.h"
 #include "economy/purchases/Prices.h"
 #include "economy/upgrades/UpgradeManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/serial/Serializer.h"
 #include "frame/Constants.h"
 #include "support/game/BattleTest.h"
@@ -99,6 +102,19 @@ TEST_F(Talents, FormulasReadThePlayersProgress)
     for (const auto& [node, value] : kNodes)
         EXPECT_EQ(ParseContent<FormulaInput>(node).Evaluate({FormulaContext::Empty(), &GetContainer(), owner}), value)
             << node;
+}
+
+TEST_F(Talents, DataCanOwnTheFormulaOfItsOwnStat)
+{
+    Step(4);
+    AddContent("formulas/own_level.json", R"({"type": "AttributeFormulaObject", "_result": "SelfUpgradeLevel"})");
+    Restart();
+    AddContent("test/cannon.json", R"({"type": "UnitData", "_attributes": {
+        "StaticsTag": {"UpgradeKeyAttribute": "General Upgrade"},
+        "CharacteristicsTag": {"LevelAttribute": {"_valueFormula": {"_attributableObject": "test/cannon",
+            "_formulaObject": "formulas/own_level"}}}}})");
+    const auto cannon = GetSystem<Assets>().Load<AttributableAsset>("test/cannon");
+    EXPECT_EQ((cannon->GetValueOr<CharacteristicsTag, LevelAttribute>()), 4);
 }
 
 TEST_F(Talents, ADamagedRecordCostsNoTalent)

@@ -1,3 +1,6 @@
+#include "attributes/bag/Attributable.h"
+#include "attributes/values/Characteristics.h"
+#include "attributes/values/ValueAttributes.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -5,6 +8,7 @@
 #include "frame/saves/DatabaseManager.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/GameTest.h"
 
 namespace game {
 namespace {
@@ -140,6 +144,28 @@ TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)
 
     EXPECT_THAT(_folder.List(), IsEmpty());
     EXPECT_FALSE(GetSystem<Preferences>().Has("Music"));
+}
+
+TEST(SavedBag, ComesBackFromItsFileAfterARestart)
+{
+    using Bag = std::shared_ptr<AttributableContainer>;
+    ManagersOnlyGame game;
+    const Bag bag = ParseContent<Bag>(R"({"_attributes": {"StaticsTag": {"NameAttribute": "Caf\u00e9 \"No. 1\""},
+        "CharacteristicsTag": {"DamageAttribute": 0.1, "TickDamageAttribute": "formulas/general_upgrade_price"},
+        "EffectsTag": {"WillRicochetAttribute": {}}}})");
+    const float price = bag->GetValueOr<CharacteristicsTag, TickDamageAttribute>();
+    const std::string text = Serialize(bag, SaveProfile::Typed);
+    game.Get<DatabaseManager>().SaveByQueue("Old Bag", bag);
+
+    game.Restart();
+
+    EXPECT_EQ(game.Saves().texts.at("Old Bag"), text);
+    const Bag loaded = game.Get<DatabaseManager>().Load<Bag>("Old Bag").value();
+    EXPECT_EQ((loaded->GetValueOr<StaticsTag, NameAttribute>()), "Caf\u00e9 \"No. 1\"");
+    EXPECT_EQ((loaded->GetValueOr<CharacteristicsTag, DamageAttribute>()), 0.1f);
+    EXPECT_EQ((loaded->GetValueOr<CharacteristicsTag, TickDamageAttribute>()), price);
+    EXPECT_TRUE((loaded->ContainAttribute<EffectsTag, WillRicochetAttribute>()));
+    EXPECT_EQ(Serialize(loaded, SaveProfile::Typed), text);
 }
 
 } // namespace

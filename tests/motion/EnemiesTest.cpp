@@ -70,7 +70,7 @@ protected:
             return fmt::format(R"([{}] }} }}, "children": {{ {} }})", fmt::join(names, ","), fmt::join(children, ","));
         };
         LoadQuietField();
-        Build(R"({ "components": { "SharkPathProvider": { "_id": "Shark Path Controller", "_object": "." },
+        Build(R"({ "components": { "SharkPathControllerProvider": { "_id": "Shark Path Controller", "_object": "." },
                                    "SharkPathController": { "_points": )" +
               points(sharkPath) + "}");
         _path = Build(R"({ "components": { "MovementPath": { "_pathPoints": )" + points(path) + "}")

@@ -1,3 +1,5 @@
+#include "attributes/conditions/Condition.h"
+#include "engine/serial/Serializer.h"
 #include "engine/ui/Text.h"
 #include "progression/narrative/NarrativeCharacterView.h"
 #include "progression/narrative/NarrativeManager.h"
@@ -69,6 +71,17 @@ TEST_F(TutorialFramework, AnchorsWalkALessonWhichStaysPassed)
     Restart();
     EXPECT_TRUE(Get<TutorialManager>().IsTutorialSequenceCompleted("Walk"));
     EXPECT_TRUE(Get<TutorialManager>().IsTutorialSequenceCompleted("Run"));
+
+    using Goal = std::shared_ptr<Condition>;
+    for (const char* json :
+         {R"({"type": "TutorialSequenceCompletedCondition", "_sequenceId": "Walk"})",
+          R"({"type": "TutorialStepCompletedCondition", "_sequenceId": "Walk", "_stepId": "Tap"})"}) {
+        const Goal copy = ParseContent<Goal>(json)->CopyInstance();
+        const Goal loaded = Deserialize<Goal>(Serialize(copy, SaveProfile::Typed), SaveProfile::Typed);
+        GetContainer().Inject(loaded);
+        loaded->Initialize();
+        EXPECT_TRUE(loaded->WasSatisfied()) << json;
+    }
 }
 
 TEST_F(TutorialFramework, ADialogueIsTappedThroughAndPlaysAlikeASecondTime)

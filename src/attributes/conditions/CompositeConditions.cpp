@@ -96,7 +96,8 @@ void NotCondition::Initialize()
     Condition::Initialize();
     if (!_constructed)
         throw Error("The condition was not constructed! {}", GetCondition()->GetType().FullName());
-    GetCondition()->OnChanged.Subscribe(this, &NotCondition::HandleChildChanged);
+    GetCondition()->OnChanged.UnsubscribeAll(this);
+    _condition->OnChanged.Subscribe(this, &NotCondition::HandleChildChanged);
     _condition->Initialize();
     _isChildReady = true;
     CheckSatisfying();

@@ -9,9 +9,16 @@ namespace game {
 REGISTER_TYPES(IntAttributeHandler, StringAttributeHandler, MaterialAttributeHandler, MeshAttributeHandler,
                SkinnedMeshAttributeHandler);
 
+void IntAttributeHandler::Describe(TypeBuilder<IntAttributeHandler>& type)
+{
+    type.Base<ValueAttributeHandler>().Field("_intAttribute", &IntAttributeHandler::_watched);
+}
+
 void StringAttributeHandler::Describe(TypeBuilder<StringAttributeHandler>& type)
 {
-    type.Base<ValueAttributeHandler>().Field("_text", &StringAttributeHandler::_text);
+    type.Base<ValueAttributeHandler>()
+        .Field("_text", &StringAttributeHandler::_text)
+        .Field("_stringAttribute", &StringAttributeHandler::_watched);
 }
 
 void StringAttributeHandler::OnEnable()
@@ -31,7 +38,9 @@ void MaterialAttributeHandler::Describe(TypeBuilder<MaterialAttributeHandler>& t
 {
     type.Base<ValueAttributeHandler>()
         .Field("_materialIndex", &MaterialAttributeHandler::_materialIndex)
-        .Field("_renderer", &MaterialAttributeHandler::_renderer);
+        .Field("_renderer", &MaterialAttributeHandler::_renderer)
+        .Field("_materialAttribute", &MaterialAttributeHandler::_watched)
+        .Field("_rendererAttribute", &MaterialAttributeHandler::_rendererAttribute);
 }
 
 void MaterialAttributeHandler::OnEnable()
@@ -52,7 +61,10 @@ void MaterialAttributeHandler::OnValueChangedHandler(const std::shared_ptr<Mater
 
 void MeshAttributeHandler::Describe(TypeBuilder<MeshAttributeHandler>& type)
 {
-    type.Base<ValueAttributeHandler>().Field("_meshFilter", &MeshAttributeHandler::_meshFilter);
+    type.Base<ValueAttributeHandler>()
+        .Field("_meshFilter", &MeshAttributeHandler::_meshFilter)
+        .Field("_meshAttribute", &MeshAttributeHandler::_watched)
+        .Field("_meshFilterAttribute", &MeshAttributeHandler::_meshFilterAttribute);
 }
 
 void MeshAttributeHandler::OnEnable()
@@ -70,8 +82,10 @@ void MeshAttributeHandler::OnValueChangedHandler(const std::shared_ptr<Mesh>& me
 
 void SkinnedMeshAttributeHandler::Describe(TypeBuilder<SkinnedMeshAttributeHandler>& type)
 {
-    type.Base<ValueAttributeHandler>().Field("_skinnedMeshRenderer",
-                                             &SkinnedMeshAttributeHandler::_skinnedMeshRenderer);
+    type.Base<ValueAttributeHandler>()
+        .Field("_skinnedMeshRenderer", &SkinnedMeshAttributeHandler::_skinnedMeshRenderer)
+        .Field("_meshAttribute", &SkinnedMeshAttributeHandler::_watched)
+        .Field("_skinnedMeshRendererAttribute", &SkinnedMeshAttributeHandler::_skinnedMeshRendererAttribute);
 }
 
 void SkinnedMeshAttributeHandler::OnEnable()

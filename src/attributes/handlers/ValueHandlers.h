@@ -49,7 +49,10 @@ protected:
 };
 
 /// Base for reactions to a whole number.
-class IntAttributeHandler : public ValueAttributeHandler<IntAttribute> {};
+class IntAttributeHandler : public ValueAttributeHandler<IntAttribute> {
+public:
+    static void Describe(TypeBuilder<IntAttributeHandler>& type);
+};
 
 /// Shows a text attribute in a label.
 class StringAttributeHandler : public ValueAttributeHandler<StringAttribute> {

@@ -20,14 +20,15 @@ void LevelsManager::Initialize()
 {
     LoadLatestLevels();
     LoadSelection();
-    _levelsWaves = _databaseManager->Load<BestWaves>(_levelsConfig->WavesDatabaseKey()).value_or(BestWaves());
+    _levelsWaves =
+        _databaseManager->Load<BestWaves>(_levelsConfig->WavesDatabaseKey(), SaveProfile::Plain).value_or(BestWaves());
     SaveLatestLevels();
     SaveSelection();
 }
 
 void LevelsManager::LoadLatestLevels()
 {
-    const auto saved = _databaseManager->Load<LatestLevels>(_levelsConfig->LevelsDatabaseKey());
+    const auto saved = _databaseManager->Load<LatestLevels>(_levelsConfig->LevelsDatabaseKey(), SaveProfile::Plain);
     for (const std::string& id : _levelsConfig->SequencesIds()) {
         const int starting = id == _levelsConfig->DefaultSequenceId() ? 1 : 0;
         _latestLevels[id] = saved ? saved->GetOr(id, starting) : starting;
@@ -37,7 +38,8 @@ void LevelsManager::LoadLatestLevels()
 void LevelsManager::LoadSelection()
 {
     _selectedSequenceId = _levelsConfig->DefaultSequenceId();
-    if (const auto saved = _databaseManager->Load<std::string>(_levelsConfig->SequenceDatabaseKey()))
+    if (const auto saved =
+            _databaseManager->Load<std::string>(_levelsConfig->SequenceDatabaseKey(), SaveProfile::Plain))
         SelectSequence(*saved, false);
 }
 

@@ -21,14 +21,17 @@ protected:
     const Type* IdentityClass() const override { return nullptr; }
 };
 
-/// The materials of a floor and of walls. Either equals any material attribute.
-class FloorMaterialAttribute : public MaterialAttribute {
+/// The material of one surface of a room. It is compared and copied as any other material.
+class SurfaceMaterialAttribute : public MaterialAttribute {
+public:
+    std::shared_ptr<IAttribute> CopyInstance() const override { return CopyAs<MaterialAttribute>(); }
+
+private:
     const Type* IdentityClass() const override { return &TypeOf<MaterialAttribute>(); }
 };
 
-class WallMaterialAttribute : public MaterialAttribute {
-    const Type* IdentityClass() const override { return &TypeOf<MaterialAttribute>(); }
-};
+class FloorMaterialAttribute : public SurfaceMaterialAttribute {};
+class WallMaterialAttribute : public SurfaceMaterialAttribute {};
 
 /// The slots, the choices of a first run and where choices are saved.
 class CustomizationsConfig : public ScriptableNodeObject {

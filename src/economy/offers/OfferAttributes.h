@@ -9,6 +9,8 @@ namespace game {
 class ExecutionAttribute : public BoolAttribute {
 public:
     using BoolAttribute::BoolAttribute;
+
+    std::shared_ptr<IAttribute> CopyInstance() const override { return CopyAs<BoolAttribute>(); }
 };
 
 /// The offer that the shop shows in this one's place while it cannot be taken.

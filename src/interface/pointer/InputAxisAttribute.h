@@ -8,6 +8,8 @@ namespace game {
 class InputAxisAttribute : public Vector3Attribute {
 public:
     using Vector3Attribute::Vector3Attribute;
+
+    std::shared_ptr<IAttribute> CopyInstance() const override { return CopyAs<Vector3Attribute>(); }
 };
 
 } // namespace game

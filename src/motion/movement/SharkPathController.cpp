@@ -4,9 +4,9 @@
 
 namespace game {
 
-class SharkPathProvider : public DataProvider<SharkPathController> {};
+class SharkPathControllerProvider : public DataProvider<SharkPathController> {};
 
-REGISTER_TYPES(SharkPathController, SharkPathProvider);
+REGISTER_TYPES(SharkPathController, SharkPathControllerProvider);
 
 void SharkPathController::Describe(TypeBuilder<SharkPathController>& type)
 {
