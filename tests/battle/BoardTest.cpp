@@ -1,5 +1,6 @@
 #include "attributes/operations/OperationInfo.h"
 #include "attributes/values/Characteristics.h"
+#include "attributes/values/ValueAttributes.h"
 #include "battle/board/DragController.h"
 #include "battle/events/GameEvents.h"
 #include "battle/spawning/UnitsController.h"
@@ -83,6 +84,30 @@ TEST_F(BoardTest, SpawnsInFlightNeverShareACell)
     EXPECT_TRUE(StandsOn(units[0], "A1"));
     EXPECT_TRUE(StandsOn(units[1], "D3"));
     EXPECT_EQ(*added, 1);
+}
+
+TEST_F(BoardTest, AFailedSpawnFreesItsCells)
+{
+    ReserveAllBut({"A1"});
+    const auto unknown = Make<UnitData>();
+    unknown->InsertAttribute<StaticsTag, IdAttribute>()->SetValue("Nobody");
+    unknown->InsertAttribute<CharacteristicsTag, PatternTypeAttribute>();
+    EXPECT_THROW(Await(Units().SpawnDefaultUnit(unknown)), Error);
+    EXPECT_TRUE(StandsOn(SpawnUnit(kMinigun), "A1"));
+}
+
+TEST_F(BoardTest, DeckLevelsRaiseTheirOwnHeroAndEveryTurretByTheHighest)
+{
+    Await(Get<UpgradeManager>().TryUpgrade("Katana Boy", 4, Make<VoidPrice>()));
+    Await(Get<UpgradeManager>().TryUpgrade("Kunai Girl", 2, Make<VoidPrice>()));
+    for (const auto& [id, factor] : {std::pair("Katana Boy", 1.3f),
+                                     {"Fan Of Blades", 1.3f},
+                                     {"Kunai Girl", 1.1f},
+                                     {"Cowboy Girl", 1.0f},
+                                     {"Mortar Turret", 1.3f}}) {
+        const float base = Get<UnitsManager>().GetUnitData(id)->GetValueOr<CharacteristicsTag, DamageAttribute>();
+        EXPECT_NEAR(StatOf<DamageAttribute>(SpawnUnit(id)) / base, factor, 0.001f) << id;
+    }
 }
 
 TEST_F(BoardTest, ADragPlacesSwapsMergesOrReturns)

@@ -81,6 +81,21 @@ TEST_F(BattleFlowTest, LeavingReleasesEveryStepAndQuietlyEndsTheBattle)
     EXPECT_FALSE(Get<GameplayManager>().GameplayActive());
 }
 
+TEST_F(BattleFlowTest, ALossIsReportedOnceTheAnalyticsAreReadyAndHoldsUpNothing)
+{
+    Build(R"({"components": {"PassivesSkillsController": {}}})");
+    const Ref<GameObject> flow =
+        Begin(R"("_finalLoseGameplayBehaviour": {"LoseLevelAnalyticsBehaviour": {}, "LetterStep": "l"})");
+    Get<EventsManager>().Fire<WaveStartedEvent>();
+    Get<EventsManager>().Fire<GameLostEvent>();
+    EXPECT_EQ(TakeLog(), "l");
+    EXPECT_FALSE(Logs().Contains("lost with"));
+
+    Destroy(flow);
+    RunFrames(2);
+    EXPECT_TRUE(Logs().Contains("level 1 lost with a score of 1"));
+}
+
 TEST_F(BattleFlowTest, OnlyTheLatestLevelMovesTheProgressOn)
 {
     for (const int level : {1, 2, 1})

@@ -92,6 +92,20 @@ TEST_F(LevelUp, TwoDrawsInOneFrameGiveTwoPicksAndThenTimeRunsAgain)
     EXPECT_EQ(Saves().texts["Hint Key"], "2");
 }
 
+TEST_F(LevelUp, ADrawThatOpensWhileTheLastOneClosesKeepsTimeStoppedUntilItsOwnPick)
+{
+    Enter();
+    RequestDraw<RareCategory>();
+    RunSeconds(1.2f);
+    Tap("Card 1/Card");
+    RequestDraw<RareCategory>();
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Pick("Card 1/Card");
+    EXPECT_EQ(Picks().size(), 2u);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(LevelUp, ADwindlingPoolOffersWhatIsLeftAndThenNothing)
 {
     AddContent("configs/gacha.json", R"({"type": "GachaConfig",

@@ -7,6 +7,8 @@
 #include "battle/waves/EnemiesSpawnController.h"
 #include "battle/waves/SpawnConfig.h"
 #include "combat/effects/EffectAttributes.h"
+#include "combat/hits/CombatAttributes.h"
+#include "combat/targets/CombatTarget.h"
 #include "support/game/BattleTest.h"
 
 namespace game {
@@ -84,6 +86,24 @@ TEST_F(WavesTest, AnEnemyKilledInItsFirstFrameDoesNotHoldUpTheWave)
     ASSERT_TRUE(Enemies().empty());
     Kill(point->GetComponentInChildren<Unit>());
     RunUntil([&] { return *_won == 1; }, "the win", 1);
+}
+
+TEST_F(WavesTest, TheEnemyWithTheLeastPathLeftIsShotFirst)
+{
+    Begin(R"([{"_spawnersData": [[{"_unitType": "Slime", "_unitCount": 2, "_spawnInterval": 1}]]}])");
+    const auto priorityOf = [](Ref<Unit> enemy) {
+        return enemy->GetValueOr<ParametersTag, AttackerAttribute>()->Priority();
+    };
+    StartWaves();
+    const Ref<Unit> first = AwaitEnemy();
+    const Ref<Unit> second = AwaitEnemy(1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(priorityOf(first), 10000);
+    EXPECT_EQ(priorityOf(second), 9999);
+
+    first->GetTransform()->SetPosition(Find("Path 0/Start")->GetTransform()->Position() + kForward * 5.0f);
+    RunSeconds(0.2f);
+    EXPECT_GT(priorityOf(second), priorityOf(first));
 }
 
 TEST_F(WavesTest, ALossStopsTheSpawningAndRulesOutTheWin)

@@ -3,9 +3,11 @@
 #include "attributes/operations/OperationAttributes.h"
 #include "attributes/operations/OperationsManager.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/units/UnitAttributes.h"
 #include "economy/gacha/GachaManager.h"
 #include "economy/inventories/InventoriesManager.h"
 #include "economy/items/ItemAttributes.h"
+#include "economy/purchases/PriceAttributes.h"
 #include "support/game/GameTest.h"
 
 namespace game {
@@ -184,6 +186,9 @@ TEST_F(CardPool, EveryShippedCardIsComplete)
         EXPECT_NE((card->GetValueOr<StaticsTag, DescriptionAttribute>()), "");
         EXPECT_TRUE(info->Categories().HasKind<RarityCategory>());
         EXPECT_EQ(info->Categories().HasKind<MysteryCategory>(), info->Categories().HasKind<MimicCategory>());
+        EXPECT_FALSE((card->ContainAttribute<StaticsTag, PriceAttribute>()));
+        if (info->Categories().HasKind<UnitsCategory>())
+            EXPECT_EQ(info->Id(), (card->GetValueOr<StaticsTag, UnitAttribute>()));
         if (const auto set = card->GetAttribute<StaticsTag, OperationSetIdAttribute>())
             EXPECT_NE(Get<OperationsManager>().GetOperationSetData(set->Value()), nullptr);
     }

@@ -35,12 +35,12 @@ Ref<UnitData> UnitsManager::GetUnitData(std::string_view id) const
 
 UnitDataList UnitsManager::GetEnemyDatas() const
 {
-    return GetUnitByType<EnemyTypeAttribute>(AllDatas());
+    return GetUnitByType<EnemyTypeAttribute>();
 }
 
 UnitDataList UnitsManager::GetPlayerDatas() const
 {
-    return GetUnitByType<PlayerTypeAttribute>(AllDatas());
+    return GetUnitByType<PlayerTypeAttribute>();
 }
 
 UnitDataList UnitsManager::AllDatas() const

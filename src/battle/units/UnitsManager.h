@@ -14,6 +14,15 @@ public:
     UnitDataList GetEnemyDatas() const;
     UnitDataList GetPlayerDatas() const;
 
+    /// The data whose kind is `Kind` or one below it, enemies first.
+    template <class Kind>
+    UnitDataList GetUnitByType() const
+    {
+        UnitDataList datas = AllDatas();
+        std::erase_if(datas, [](Ref<UnitData> data) { return !data || !data->ContainAttribute<StaticsTag, Kind>(); });
+        return datas;
+    }
+
     const std::vector<std::string>& RageUnitsIds() const { return _unitsConfig->RageUnitsIds(); }
     const std::vector<std::string>& HeroesIds() const { return _unitsConfig->HeroesIds(); }
     int LoopStartPredictedLevel() const { return _unitsConfig->LoopStartPredictedLevel(); }
@@ -33,14 +42,5 @@ private:
     std::shared_ptr<UnitsConfig> _unitsConfig;
     std::map<std::string, Ref<UnitData>, std::less<>> _unitsDatas;
 };
-
-/// The data whose kind is `Kind` or one below it.
-template <class Kind>
-UnitDataList GetUnitByType(UnitDataList datas)
-{
-    std::erase_if(datas,
-                  [](const auto& data) { return !data || !data->template ContainAttribute<StaticsTag, Kind>(); });
-    return datas;
-}
 
 } // namespace game

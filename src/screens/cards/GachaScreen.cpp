@@ -1,6 +1,7 @@
 #include "screens/cards/GachaScreen.h"
 
 #include "economy/gacha/GachaManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "frame/Constants.h"
@@ -43,7 +44,8 @@ void GachaScreen::OnEnable()
 {
     AbstractScreen::OnEnable();
     _isLoading = false;
-    _oldTimeScale = Time::Scale();
+    const Ref<GachaScreen> other = OtherOpenScreen();
+    _oldTimeScale = other ? other->_oldTimeScale : Time::Scale();
     Time::SetScale(0);
     _skillsButton->OnPointerClick.Subscribe(this, &GachaScreen::OnSkillsButtonHandler);
 }
@@ -51,9 +53,10 @@ void GachaScreen::OnEnable()
 void GachaScreen::OnDisable()
 {
     AbstractScreen::OnDisable();
-    // The slow motion of a drag is over by now; a stop belongs to a screen below.
+    // The slow motion of a drag is over by now; a stop belongs to the pause or a lesson.
     const bool isKept = Approximately(_oldTimeScale, kCheatSpeed) || Approximately(_oldTimeScale, 0.0f);
-    Time::SetScale(isKept ? _oldTimeScale : 1);
+    if (!OtherOpenScreen())
+        Time::SetScale(isKept ? _oldTimeScale : 1);
 
     for (const Ref<GachaContainer>& slot : _skillCardContainer)
         slot->OnApplyClick.UnsubscribeAll(this);
@@ -70,6 +73,15 @@ void GachaScreen::Initialize(GachaInfoList currentSelection)
 void GachaScreen::SetAlpha(float alpha)
 {
     _canvasGroup->SetAlpha(alpha);
+}
+
+Ref<GachaScreen> GachaScreen::OtherOpenScreen() const
+{
+    for (const Ref<GachaScreen>& screen : GetSystem<Scenes>().FindComponents<GachaScreen>()) {
+        if (screen.Get() != this)
+            return screen;
+    }
+    return nullptr;
 }
 
 Async<> GachaScreen::OfferCards(GachaInfoList cards)

@@ -40,6 +40,8 @@ protected:
     std::vector<Ref<GachaContainer>> _skillCardContainer;
 
 private:
+    /// Card screens that overlap share one stop of time, whichever of them closes first.
+    Ref<GachaScreen> OtherOpenScreen() const;
     Async<> OfferCards(GachaInfoList cards);
     std::size_t SavedHintIndex() const;
     Async<> OnSkillsButtonHandler();
