@@ -10,6 +10,7 @@
 #include "frame/assets/AssetsManager.h"
 #include "motion/projectiles/ProjectileCollisionDetector.h"
 #include "motion/projectiles/movers/BallisticTrajectory.h"
+#include "presentation/effects/VFXInstance.h"
 #include "support/game/FiringRange.h"
 
 namespace game {
@@ -312,6 +313,25 @@ TEST_F(Projectiles, LightningChainsOnlyInALifeThatWasMarked)
     Fire("lightning", shooter, dummies[0]);
     RunUntilAllAreBack();
     EXPECT_THAT(DamageTo(dummies), ElementsAre(200, 75, 50, 0));
+}
+
+TEST_F(Projectiles, ABulletStrikesSparksFromWoodButNotFromFlesh)
+{
+    const Ref<Unit> shooter = AddShooter();
+    const Ref<Unit> target = AddDummy({0, 0, 4});
+    const auto sparksOfAShot = [&] {
+        const Ref<Projectile> bullet = Fire("bullet", shooter, target);
+        RunUntil([&] { return !IsOut(bullet); });
+        RunFrames(2);
+        return Find<VFXInstance>();
+    };
+    EXPECT_FALSE(sparksOfAShot());
+
+    Instantiate("field/breakables#Barrel")->GetTransform()->SetPosition({0, 0, 2});
+    const Ref<VFXInstance> sparks = sparksOfAShot();
+    ASSERT_TRUE(sparks);
+    EXPECT_NEAR(sparks->GetTransform()->Position().z, 1.7f, 0.01f);
+    EXPECT_LT(sparks->GetTransform()->Forward().z, -0.9f);
 }
 
 TEST_F(Projectiles, TheFanPlacesAPropByItsOwnPosition)

@@ -46,6 +46,18 @@ public:
         return ids;
     }
 
+    /// The cards of the pool that are of no kind which this test knows how to check.
+    std::vector<std::string> UncheckedCards()
+    {
+        std::vector<std::string> ids = CardsWith<IdAttribute>();
+        std::erase_if(ids, [this](const std::string& id) {
+            return Card(id)->ContainAttribute<StaticsTag, SpawnUnitAttribute>() ||
+                   Card(id)->ContainAttribute<StaticsTag, OperationSetIdAttribute>() ||
+                   Card(id)->ContainAttribute<StaticsTag, PassiveSkillAttribute>();
+        });
+        return ids;
+    }
+
     void Play(const std::string& id)
     {
         Find<GachaController>()->ForceGacha(id);
@@ -167,6 +179,7 @@ TEST(Playthrough, EveryCardDoesWhatItSays)
     }
 
     CardTable table;
+    EXPECT_THAT(table.UncheckedCards(), testing::IsEmpty());
     table.PlayEveryUnit();
     for (const std::string& id : table.CardsWith<OperationSetIdAttribute>()) {
         SCOPED_TRACE(id);

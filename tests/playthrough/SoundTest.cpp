@@ -1,75 +1,91 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "interface/effects/FloatingInstances.h"
+#include "motion/projectiles/Projectile.h"
 #include "presentation/effects/VFXInstance.h"
-#include "support/game/BattleTest.h"
+#include "screens/results/ResultScreens.h"
+#include "support/game/GameTest.h"
+#include "support/game/MenuGame.h"
+#include "support/game/TouchPlayer.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
 namespace game {
 namespace {
 
-/// Runs a battle with an ear to the loopback mix.
-class OverheardBattle : public BattleGame {
-public:
-    void Listen(float seconds)
+using ::testing::Contains;
+using ::testing::StartsWith;
+
+constexpr int kLevelWithBoss = 4;
+/// The device's limiter holds any mix just under 1, so a peak up there means that it had to.
+constexpr float kLimiterThreshold = 0.95f;
+
+/// Takes each frame's stretch of the loopback mix, and notes which clips are playing.
+struct Ear : System {
+    void Step(Phase phase) override
     {
-        for (int frame = 0; frame < RoundToInt(seconds / kFrame); ++frame) {
-            RunFrames();
-            for (const float sample : GetSystem<AudioSystem>().Listen(kFrame))
-                peak = std::max(peak, std::abs(sample));
-            if (frame % 3 == 0)
-                NoteClips();
+        if (phase != Phase::Draw)
+            return;
+        AudioSystem& audio = GetSystem<AudioSystem>();
+        for (const float sample : audio.Listen(Driver::kFrame))
+            peak = std::max(peak, std::abs(sample));
+        for (const std::shared_ptr<Voice>& voice : audio.Voices()) {
+            if (!voice->IsOver())
+                clips.insert(voice->clip->Address());
         }
     }
 
     float peak = 0;
     std::set<std::string> clips;
-
-private:
-    void NoteClips()
-    {
-        for (const Ref<AudioSource> source : GetSystem<Scenes>().FindComponents<AudioSource>()) {
-            if (source->IsPlaying())
-                clips.insert(source->Clip()->Address());
-        }
-    }
 };
 
-} // namespace
+const Ear& StartListening()
+{
+    if (!GetSystem<AudioSystem>().Open(AudioOutput::Loopback))
+        throw Error("There is no loopback device");
+    return GetSystem<Ear>();
+}
 
 TEST(Playthrough, BattleIsHeardAndEffectsReturn)
 {
-    OverheardBattle game;
-    ASSERT_TRUE(GetSystem<AudioSystem>().Open(AudioOutput::Loopback));
-    game.LoadEmptyField();
-    game.SpawnUnit("Minigun Turret", "D3");
-    game.SpawnUnit("Minigun Turret", "D1");
-    for (const char* id : {"Mortar Turret", "Fireball Turret", "Lightning Turret", "Kunai Girl"})
-        game.SpawnUnit(id);
-    game.DragBetween("D3", "D1");
-    // The device has stood still meanwhile, and would play all of that at once.
-    GetSystem<AudioSystem>().Listen(2);
+    MenuGame game(SavedGame::AtLevel(kLevelWithBoss));
+    game.WaitForMenu();
+    const Ear& ear = StartListening();
 
-    std::vector<Ref<Unit>> enemies;
-    for (int round = 0; round < 2; ++round) {
-        for (const char* id : {"Slime", "Runner", "Slime", "Bomber", "Shark", "Slime", "Brute"}) {
-            enemies.push_back(game.SpawnEnemy(id));
-            game.Listen(0.4f);
-        }
-    }
-    const auto isOnField = [](Ref<Unit> enemy) { return enemy && enemy->IsActiveAndEnabled(); };
-    for (int second = 0; second < 60 && std::ranges::any_of(enemies, isOnField); ++second)
-        game.Listen(1);
-    game.Listen(4);
+    game.StartBattle();
+    TouchPlayer(game).PlayUntil<ResultScreen>();
+    game.RunSeconds(5);
 
-    EXPECT_GT(game.peak, 0.1f);
-    EXPECT_LT(game.peak, 1);
-    EXPECT_THAT(game.clips,
-                ::testing::IsSupersetOf({"sounds/music/meadow", "sounds/merge", "sounds/shot_gun", "sounds/hit_soft",
-                                         "sounds/explosion", "sounds/splash", "sounds/slime_death"}));
+    EXPECT_GT(ear.peak, 0.1f);
+    EXPECT_LT(ear.peak, kLimiterThreshold);
+    for (const std::string clip : {"button", "music/meadow", "card_flip", "card_pick", "level_up", "pick_up", "place",
+                                   "merge", "hit_soft", "slime_death", "coin"})
+        EXPECT_THAT(ear.clips, Contains("sounds/" + clip));
+    EXPECT_THAT(ear.clips, Contains(StartsWith("sounds/shot_")));
+    EXPECT_THAT(ear.clips, Contains(game.Find<WinScreen>() ? "sounds/win" : "sounds/lose"));
+
     EXPECT_FALSE(game.Find<VFXInstance>());
     EXPECT_FALSE(game.Find<ImageInstance>());
+    EXPECT_FALSE(game.Find<Projectile>());
 }
 
+TEST(Playthrough, AButtonThatVanishesAtItsClickIsStillHeard)
+{
+    ManagersOnlyGame game;
+    game.LoadInterface();
+    const Ear& ear = StartListening();
+    const Ref<GameObject> button = game.Build(R"({"extends": "ui/frame/button#Close",
+        "components": {"Button": {"type": "CloseButton", "_closeObject": "."}}})",
+                                              game.Find("Layer 5")->GetTransform());
+
+    game.RunSeconds(0.5f);
+    game.Tap(button);
+    ASSERT_FALSE(button->IsActiveSelf());
+    game.RunSeconds(0.3f);
+    EXPECT_GT(ear.peak, 0.05f);
+}
+
+} // namespace
 } // namespace game

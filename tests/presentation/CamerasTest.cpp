@@ -49,6 +49,20 @@ TEST_F(CamerasTest, AReceiverFollowsWhatIsPublishedLater)
     EXPECT_EQ(view->GetComponent<VirtualCamera>()->Follow(), focus->GetTransform());
 }
 
+TEST_F(CamerasTest, FollowersKeepUpWithACameraThatComesLater)
+{
+    const Ref<GameObject> sign = Build(R"({"components": {"CameraLooker": {"_cameraKey": "Eye", "_transform": "."}}})");
+    RunFrames();
+    const Ref<GameObject> eye = Build(R"({"rotation": [55, 20, 0],
+        "components": {"Camera": {}, "CameraProvider": {"_id": "Eye", "_object": "."}},
+        "children": {"Twin": {"components": {
+            "Camera": {}, "OrthographicSizeAdjuster": {"_parentCamera": "..", "_camera": "."}}}}})");
+    eye->GetComponent<Camera>()->SetOrthographicSize(7);
+    RunFrames();
+    EXPECT_LT(Angle(sign->GetTransform()->Forward(), eye->GetTransform()->Forward()), 0.1f);
+    EXPECT_EQ(Find<Camera>("Twin")->OrthographicSize(), 7);
+}
+
 TEST_F(CamerasTest, APreviewComesBackFromItsPoolWithANewTexture)
 {
     AddContent("test/preview.json", R"({"components": {"Camera": {}, "ObjectPreviewContainer": {"_camera": "."}}})");

@@ -1,4 +1,6 @@
 #include "combat/effects/EffectAttributes.h"
+#include "economy/pickups/ItemInstance.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -92,6 +94,24 @@ TEST_F(HitFeedback, AFlinchEndsAtRestAndAKillEndsItAtOnce)
         Strike(enemy, 1000);
         EXPECT_TRUE(isAtRest());
     }
+}
+
+using DropWeapon = GameTest;
+
+TEST_F(DropWeapon, ADeadUnitsWeaponTumblesAway)
+{
+    AddContent("test/drop.json", R"({"extends": "loot/drops#Decorative", "components": {"Rigidbody": {}}})");
+    AddContent("configs/loot.json", R"({"type": "LootFactory", "_decorativeItemInstanceContract": "test/drop",
+        "_defaultItemObjectContract": "loot/visuals#Parcel"})");
+    Restart();
+    const Ref<GameObject> guard = Build(R"({"extends": "samples/_guard", "components": {"DropWeaponHandler": {
+        "_attributable": "/", "_transform": "/", "_spawnPoint": "/", "_force": 3, "_torque": 5}}})");
+    guard->GetComponent<Unit>()->AddAttribute<EffectsTag, DeathAttribute>();
+
+    const Ref<Rigidbody> weapon = WaitFor<ItemInstance>()->GetComponent<Rigidbody>();
+    RunUntil([&] { return weapon->Velocity().z != 0; }, "the push");
+    EXPECT_NEAR(weapon->Velocity().z, -3, 0.1f);
+    EXPECT_GT(Length(weapon->AngularVelocity()), 1);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& type)
         .Field("_loop", &AudioSource::_loop)
         .Field("_mute", &AudioSource::_mute)
         .Field("_playOnEnable", &AudioSource::_playOnEnable)
+        .Field("_ringsOut", &AudioSource::_ringsOut)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 }
@@ -48,7 +49,8 @@ void AudioSource::Pause()
 
 void AudioSource::Stop()
 {
-    if (_voice && !_voice->IsOver())
+    const bool isLeftToEnd = _ringsOut && !_loop && IsPlaying();
+    if (_voice && !_voice->IsOver() && !isLeftToEnd)
         _voice->state = Voice::State::Stopped;
     _voice.reset();
 }

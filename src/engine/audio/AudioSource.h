@@ -45,6 +45,7 @@ private:
     bool _loop = false;
     bool _mute = false;
     bool _playOnEnable = false;
+    bool _ringsOut = false; // stopping lets go of a clip that does not loop, and it is heard to its end
     std::shared_ptr<Voice> _voice;
 };
 

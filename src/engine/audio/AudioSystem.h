@@ -14,6 +14,8 @@ public:
     /// Starts making the clip's samples, so that its first play is not late.
     void Prepare(const std::shared_ptr<const AudioClip>& clip);
     std::shared_ptr<Voice> Play(Voice voice);
+    /// Those that were playing or paused when this frame began, and any started since.
+    const std::vector<std::shared_ptr<Voice>>& Voices() const { return _voices; }
     /// The next stretch of the loopback mix; silence for any other output.
     Samples Listen(float seconds);
 

@@ -17,8 +17,7 @@ Async<> SingleAudioPlayer::Play()
 
     // A stop, another key or another play while the clip loads overtakes this one.
     const CancellationToken overtaken = _waitingPlay.Restart();
-    if (_audioClip.IsDone() && !_audioClip.Result())
-        _audioClip = LoadClip();
+    PrepareClip();
     const std::shared_ptr<AudioClip> clip = co_await Async(_audioClip);
     if (overtaken.IsCancelled())
         co_return;
@@ -71,6 +70,12 @@ void SingleAudioPlayer::OnDisable()
     }
 }
 
+void SingleAudioPlayer::PrepareClip()
+{
+    if (Data() && _audioClip.IsDone() && !_audioClip.Result())
+        _audioClip = LoadClip();
+}
+
 std::shared_ptr<SingleAudioData> SingleAudioPlayer::Data() const
 {
     return Cast<SingleAudioData>(_audioData);
@@ -94,20 +99,22 @@ Async<> SingleAudioPlayer::Fade(float duration, Curve curve, CancellationToken t
 
 void InteractableSingleAudioPlayer::Describe(TypeBuilder<InteractableSingleAudioPlayer>& type)
 {
-    type.Field("_interactable", &InteractableSingleAudioPlayer::_interactable);
+    type.Field("_interactable", &InteractableSingleAudioPlayer::_interactable)
+        .Inject(&InteractableSingleAudioPlayer::Listen);
 }
 
-void InteractableSingleAudioPlayer::OnEnable()
+void InteractableSingleAudioPlayer::Listen()
 {
-    if (_interactable)
-        _interactable->OnPointerClick.Subscribe(this, &AudioPlayer::Play);
+    if (!_interactable)
+        return;
+    _interactable->OnPointerClick.UnsubscribeAll(this);
+    _interactable->OnPointerClick.Subscribe(this, &InteractableSingleAudioPlayer::HandleClick);
 }
 
-void InteractableSingleAudioPlayer::OnDisable()
+void InteractableSingleAudioPlayer::HandleClick()
 {
-    if (_interactable)
-        _interactable->OnPointerClick.Unsubscribe(this, &AudioPlayer::Play);
-    SingleAudioPlayer::OnDisable();
+    if (IsActiveAndEnabled())
+        Play().Forget();
 }
 
 } // namespace game

@@ -23,6 +23,8 @@ public:
 
 protected:
     void OnDisable() override;
+    /// Starts loading the clip, unless it is there or on its way.
+    void PrepareClip();
 
 private:
     std::shared_ptr<SingleAudioData> Data() const;
@@ -40,14 +42,16 @@ private:
     void OnEnable() override { PlayOnceConstructed().Forget(); }
 };
 
-/// Plays when something is clicked.
+/// Plays when something is clicked. What the click does may take the button away on the spot, so it has its clip
+/// ready, and listens from its injection on, ahead of the screen that the button is on.
 class InteractableSingleAudioPlayer : public SingleAudioPlayer {
 public:
     static void Describe(TypeBuilder<InteractableSingleAudioPlayer>& type);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { PrepareClip(); }
+    void Listen();
+    void HandleClick();
 
     Ref<Interactable> _interactable;
 };

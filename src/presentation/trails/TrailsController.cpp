@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kTexelsPerUnit = 4;
 constexpr int kMaxTrails = 250;
+constexpr Vector4 kUntiled{1, 1, 0, 0}; // a scale and an offset
 constexpr PropertyId kTrailsEnabled = "_TrailsEnabled";
 
 std::uint8_t ToByte(float strength)
@@ -27,6 +28,7 @@ REGISTER_TYPES(TrailsController);
 void TrailsController::Describe(TypeBuilder<TrailsController>& type)
 {
     type.Field("trailsTextureBounds", &TrailsController::trailsTextureBounds)
+        .Field("noiseMap", &TrailsController::noiseMap)
         .Field("_trailRadius", &TrailsController::_trailRadius)
         .Field("_fadeTime", &TrailsController::_fadeTime);
 }
@@ -46,7 +48,10 @@ void TrailsController::Initialize(Color color1, Color color2)
 
     PropertyBlock& globals = GetSystem<RenderSystem>().Globals();
     globals.SetFloat(kTrailsEnabled, 1);
+    globals.SetTexture("_NoiseMap", noiseMap);
+    globals.SetVector("_NoiseMap_ST", kUntiled);
     globals.SetTexture("_TrailsMap", _trailsTexture);
+    globals.SetVector("_TrailsMap_ST", kUntiled);
     globals.SetVector("_TrailsMapParams", {trailsTextureBounds.Min(), size});
     globals.SetColor("_RedChanelColor", color1);
     globals.SetColor("_GreenChanelColor", color2);

@@ -37,7 +37,8 @@ private:
     void Stamp(const TrailProvider& provider);
     void Upload();
 
-    Rect trailsTextureBounds; // in world x and z
+    Rect trailsTextureBounds;          // in world x and z
+    std::shared_ptr<Texture> noiseMap; // optional, for ground shaders that fray the edges with a picture
     float _trailRadius = 0.7f;
     float _fadeTime = 6; // seconds
 
