@@ -15,7 +15,6 @@
 #include "interface/elements/UiManager.h"
 #include "screens/results/ResultScreens.h"
 
-
 namespace game {
 namespace {
 
@@ -38,14 +37,17 @@ Async<> ReportLoss(int wave, int level)
 
 } // namespace
 
-REGISTER_TYPES(ResultBehaviour, WinLevelBehaviour, TutorialWinLevelBehaviour, LoseLevelBehaviour, TutorialLoseLevelBehaviour, StartLevelAnalyticsBehaviour, WinLevelAnalyticsBehaviour, LoseLevelAnalyticsBehaviour);
+REGISTER_TYPES(ResultBehaviour, WinLevelBehaviour, TutorialWinLevelBehaviour, LoseLevelBehaviour,
+               TutorialLoseLevelBehaviour, StartLevelAnalyticsBehaviour, FinishLevelAnalyticsBehaviour,
+               WinLevelAnalyticsBehaviour, LoseLevelAnalyticsBehaviour);
 
 void ResultBehaviour::Describe(TypeBuilder<ResultBehaviour>& type)
 {
     type.Field("_delay", &ResultBehaviour::_delay);
 }
 
-void ResultBehaviour::Construct(RewardsManager& rewardsManager, LevelsManager& levelsManager, DataManager& dataManager, UiManager& uiManager)
+void ResultBehaviour::Construct(RewardsManager& rewardsManager, LevelsManager& levelsManager, DataManager& dataManager,
+                                UiManager& uiManager)
 {
     _rewardsManager = &rewardsManager;
     _levelsManager = &levelsManager;
@@ -63,13 +65,7 @@ void StartLevelAnalyticsBehaviour::Construct(LevelsManager& levelsManager)
     _levelsManager = &levelsManager;
 }
 
-void WinLevelAnalyticsBehaviour::Construct(LevelsManager& levelsManager, DataManager& dataManager)
-{
-    _levelsManager = &levelsManager;
-    _dataManager = &dataManager;
-}
-
-void LoseLevelAnalyticsBehaviour::Construct(LevelsManager& levelsManager, DataManager& dataManager)
+void FinishLevelAnalyticsBehaviour::Construct(LevelsManager& levelsManager, DataManager& dataManager)
 {
     _levelsManager = &levelsManager;
     _dataManager = &dataManager;
@@ -146,7 +142,8 @@ void TutorialWinLevelBehaviour::IncreaseLevel()
 int LoseLevelBehaviour::Consolation(int winAmount, int wavesStarted, int wavesCount)
 {
     const int perWave = wavesCount == 0 ? 0 : winAmount / wavesCount;
-    const float earned = std::min(static_cast<float>(wavesStarted - 1) * static_cast<float>(perWave), static_cast<float>(winAmount) * kMaxConsolationShare);
+    const float earned = std::min(static_cast<float>(wavesStarted - 1) * static_cast<float>(perWave),
+                                  static_cast<float>(winAmount) * kMaxConsolationShare);
     return std::max(RoundToInt(earned / kConsolationStep) * kConsolationStep, 0);
 }
 
@@ -179,7 +176,8 @@ void StartLevelAnalyticsBehaviour::Run()
 
 void WinLevelAnalyticsBehaviour::Run()
 {
-    GetAnalytics().OnGameFinished(true, static_cast<float>(WavesStarted(*_dataManager)), _levelsManager->GetTotalLevelFromSelected());
+    GetAnalytics().OnGameFinished(true, static_cast<float>(WavesStarted(*_dataManager)),
+                                  _levelsManager->GetTotalLevelFromSelected());
 }
 
 void LoseLevelAnalyticsBehaviour::Run()

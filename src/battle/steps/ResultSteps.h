@@ -2,10 +2,6 @@
 
 #include "battle/flow/IGameplayBehaviour.h"
 
-namespace engine {
-class Screen;
-}
-
 namespace game {
 
 class ComplexReward;
@@ -20,7 +16,8 @@ class UiManager;
 class ResultBehaviour : public IGameplayBehaviour {
 public:
     static void Describe(TypeBuilder<ResultBehaviour>& type);
-    void Construct(RewardsManager& rewardsManager, LevelsManager& levelsManager, DataManager& dataManager, UiManager& uiManager);
+    void Construct(RewardsManager& rewardsManager, LevelsManager& levelsManager, DataManager& dataManager,
+                   UiManager& uiManager);
     void Release() override;
 
 protected:
@@ -83,28 +80,24 @@ private:
     LevelsManager* _levelsManager = nullptr;
 };
 
-/// Reports a won battle. Its score is the wave reached.
-class WinLevelAnalyticsBehaviour : public InstantGameplayBehaviour {
+/// Base of the steps that report how a battle ended. Its score is the wave reached.
+class FinishLevelAnalyticsBehaviour : public InstantGameplayBehaviour {
 public:
     void Construct(LevelsManager& levelsManager, DataManager& dataManager);
 
-private:
-    void Run() override;
-
+protected:
     LevelsManager* _levelsManager = nullptr;
     DataManager* _dataManager = nullptr;
 };
 
-/// Reports a lost battle as soon as the analytics are ready, without holding up the steps that follow.
-class LoseLevelAnalyticsBehaviour : public InstantGameplayBehaviour {
-public:
-    void Construct(LevelsManager& levelsManager, DataManager& dataManager);
-
-private:
+/// Reports a won battle.
+class WinLevelAnalyticsBehaviour : public FinishLevelAnalyticsBehaviour {
     void Run() override;
+};
 
-    LevelsManager* _levelsManager = nullptr;
-    DataManager* _dataManager = nullptr;
+/// Reports a lost battle as soon as the analytics are ready, without holding up the steps that follow.
+class LoseLevelAnalyticsBehaviour : public FinishLevelAnalyticsBehaviour {
+    void Run() override;
 };
 
 } // namespace game
