@@ -44,6 +44,24 @@ TargetList Except(TargetList targets, TargetSpan except)
     return targets;
 }
 
+TargetList GetCandidates(Vector3 position, TargetSpan except, float radius, LayerMask mask, bool ignorePriority,
+                         bool ignoreBlockers)
+{
+    TargetList targets =
+        Except(CombatTargetsProvider::GetTargets(position, radius, mask, ignorePriority || ignoreBlockers), except);
+    if (!ignorePriority)
+        targets = CombatTargetsProvider::GetPrioritedTargets(std::move(targets));
+    if (ignoreBlockers)
+        std::erase_if(targets, IsBlocker);
+    return targets;
+}
+
+bool IsOnScreen(const Ref<ICombatTarget>& target, const Frustum& frustum)
+{
+    const Ref<CombatTarget> body = Cast<CombatTarget>(target);
+    return body && body->GetRenderer() && frustum.Intersects(body->GetRenderer()->GetBounds());
+}
+
 } // namespace
 
 bool IsTargetable(const ICombatTarget& target)
@@ -88,10 +106,7 @@ TargetList CombatTargetsProvider::GetOnScreenTargets(Ref<Camera> camera, TargetL
     if (targets.empty())
         return targets;
     const Frustum frustum = camera->GetFrustum();
-    std::erase_if(targets, [&frustum](const Ref<ICombatTarget>& target) {
-        const Ref<CombatTarget> body = Cast<CombatTarget>(target);
-        return !body || !body->GetRenderer() || !frustum.Intersects(body->GetRenderer()->GetBounds());
-    });
+    std::erase_if(targets, [&frustum](const Ref<ICombatTarget>& target) { return !IsOnScreen(target, frustum); });
     return targets;
 }
 
@@ -125,13 +140,8 @@ TargetList CombatTargetsProvider::GetVisibleOnScreenTargets(Vector3 position, Ta
                                                             LayerMask detectionMask, Ref<Camera> camera,
                                                             bool ignorePriority, bool ignoreBlockers)
 {
-    TargetList targets =
-        Except(GetTargets(position, detectionRadius, detectionMask, ignorePriority || ignoreBlockers), except);
-    if (!ignorePriority)
-        targets = GetPrioritedTargets(std::move(targets));
-    if (ignoreBlockers)
-        std::erase_if(targets, IsBlocker);
-    return GetOnScreenTargets(camera, std::move(targets));
+    return GetOnScreenTargets(
+        camera, GetCandidates(position, except, detectionRadius, detectionMask, ignorePriority, ignoreBlockers));
 }
 
 Ref<ICombatTarget> CombatTargetsProvider::GetClosestVisibleOnScreenTarget(Vector3 position, TargetSpan except,
@@ -139,9 +149,13 @@ Ref<ICombatTarget> CombatTargetsProvider::GetClosestVisibleOnScreenTarget(Vector
                                                                           LayerMask detectionMask, Ref<Camera> camera,
                                                                           bool ignorePriority, bool ignoreBlockers)
 {
-    return GetClosestTarget(GetVisibleOnScreenTargets(position, except, detectionRadius, detectionMask, camera,
-                                                      ignorePriority || ignoreBlockers, ignoreBlockers),
-                            position);
+    TargetList targets = GetCandidates(position, except, detectionRadius, detectionMask,
+                                       ignorePriority || ignoreBlockers, ignoreBlockers);
+    // The closest is nearly always on the screen, which spares measuring all the others.
+    const Ref<ICombatTarget> closest = GetClosestTarget(targets, position);
+    if (!closest || IsOnScreen(closest, camera->GetFrustum()))
+        return closest;
+    return GetClosestTarget(GetOnScreenTargets(camera, std::move(targets)), position);
 }
 
 std::vector<Ref<IDamageReceiver>> CombatTargetsProvider::GetDamageReceivers(Vector3 position, float detectionRadius,

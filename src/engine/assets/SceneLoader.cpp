@@ -9,6 +9,7 @@ namespace engine {
 Ref<Scene> SceneLoader::Load(const std::string& address, LoadSceneMode mode)
 {
     const auto contents = GetSystem<Assets>().Load<Template>(address);
+    GetSystem<Assets>().Release(address); // or every level ever played would stay in memory
     Scenes& scenes = GetSystem<Scenes>();
     const std::vector<Ref<Scene>> earlier = scenes.Loaded();
     const Ref<Scene> scene = &scenes.Create(contents->Name());
@@ -38,7 +39,10 @@ Async<> SceneLoader::FinishLoad(std::string address, LoadSceneMode mode, LoadHan
     co_await NextFrame(Phase::FrameStart);
     handle.Advance(0.5f, [&](LoadHandle::State& load) { load.asset = GetSystem<Assets>().Load<Template>(address); });
     co_await NextFrame(Phase::FrameStart);
-    handle.Advance(1.0f, [&](LoadHandle::State& load) { load.scene = Load(address, mode); });
+    handle.Advance(1.0f, [&](LoadHandle::State& load) {
+        load.scene = Load(address, mode);
+        load.asset = nullptr;
+    });
 }
 
 Async<> SceneLoader::Unload(LoadHandle load)

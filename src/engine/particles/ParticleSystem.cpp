@@ -114,9 +114,12 @@ bool ParticleSystem::IsPlaying() const
 {
     // Components that are enabled just before this one already see it playing.
     const bool isAboutToPlay = IsAboutToBeEnabled() && !_wasStoppedEarly && PlaysOnEnable();
-    return IsBusy() || isAboutToPlay ||
-           std::ranges::any_of(GetComponentsInChildren<ParticleSystem>(),
-                               [](const auto& system) { return system->IsBusy(); });
+    if (IsBusy() || isAboutToPlay || (_lastBusyChild && _lastBusyChild->IsBusy()))
+        return true;
+    const auto systems = GetComponentsInChildren<ParticleSystem>();
+    const auto busy = std::ranges::find_if(systems, &ParticleSystem::IsBusy);
+    _lastBusyChild = busy == systems.end() ? nullptr : *busy;
+    return _lastBusyChild != nullptr;
 }
 
 Bounds ParticleSystem::GetBounds() const
@@ -230,7 +233,7 @@ void ParticleSystem::Step(RandomStream& random)
 void ParticleSystem::Move(float deltaTime)
 {
     const float damping = std::exp(-_drag * deltaTime);
-    const Vector3 down = _local ? Inverse(GetTransform()->Rotation()) * kDown : kDown;
+    const Vector3 down = _local && _gravity != 0 ? Inverse(GetTransform()->Rotation()) * kDown : kDown;
     for (Particle& particle : _particles) {
         particle.velocity = particle.velocity * damping + down * (_gravity * particle.scale * deltaTime);
         particle.position += particle.velocity * deltaTime;
@@ -264,6 +267,8 @@ void ParticleSystem::Emit(float deltaTime, RandomStream& random)
 
 void ParticleSystem::Spawn(int count, RandomStream& random)
 {
+    if (count == 0 && _burst != 0)
+        return;
     const Vector3 origin = _local ? kZero : GetTransform()->Position();
     const Quaternion rotation = _local ? kIdentity : GetTransform()->Rotation();
     const float scale = _local ? 1 : Scale();

@@ -97,6 +97,7 @@ private:
     float _time = 0;
     float _owed = 0; // the fraction of a particle that the rate has not yet paid out
     std::optional<Vector3> _lastOrigin;
+    mutable Ref<ParticleSystem> _lastBusyChild; // spares those who ask every frame a search
     bool _isBurstDue = false;
     bool _isEmitting = false;
     bool _isStepped = false;

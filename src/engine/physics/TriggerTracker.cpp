@@ -36,9 +36,8 @@ bool IsPresent(const Ref<Collider>& collider)
     return collider && collider->IsActiveAndEnabled();
 }
 
-bool CanMeet(const Collider& first, const Collider& second)
+bool CanMeet(const Collider& first, const Ref<Rigidbody>& firstBody, const Collider& second)
 {
-    const Ref<Rigidbody> firstBody = first.AttachedRigidbody();
     const Ref<Rigidbody> secondBody = second.AttachedRigidbody();
     if (first.GetGameObject() == second.GetGameObject() || (firstBody && firstBody == secondBody))
         return false;
@@ -62,11 +61,12 @@ void TriggerTracker::FindContacts(ColliderIndex& colliders)
         if (!trigger.collider || !trigger.collider->IsTrigger())
             continue;
 
+        const Ref<Rigidbody> body = trigger.collider->AttachedRigidbody();
         colliders.ForEachNear(trigger.min, trigger.max, LayerMask::All(), [&](const ColliderIndex::Entry& other) {
             const bool isFoundTheOtherWay = other.collider->IsTrigger() && other.serial <= trigger.serial;
             if (isFoundTheOtherWay || !trigger.shape.Overlaps(other.shape))
                 return;
-            if (CanMeet(*trigger.collider, *other.collider))
+            if (CanMeet(*trigger.collider, body, *other.collider))
                 _contacts.push_back({std::minmax(trigger.serial, other.serial), trigger.collider, other.collider});
         });
     }

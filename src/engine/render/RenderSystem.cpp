@@ -106,7 +106,9 @@ void RenderSystem::Add(Renderer& renderer)
 
 void RenderSystem::Remove(Renderer& renderer)
 {
-    std::erase(_renderers, &renderer);
+    // From the back, where the short-lived ones are.
+    if (const auto found = std::find(_renderers.rbegin(), _renderers.rend(), &renderer); found != _renderers.rend())
+        _renderers.erase(std::next(found).base());
 }
 
 void RenderSystem::Add(Camera& camera)

@@ -20,8 +20,15 @@ void Texture::SetPixels(Bitmap pixels)
 
 void Texture::Paste(const Bitmap& patch, int x, int y)
 {
+    Rows rows{y, y + patch.Height()};
+    // A texture that began without pixels holds only its lower rows, and more of them as they are needed.
+    if (rows.end > _pixels.Height() && _pixels.Height() < _size.y) {
+        Bitmap taller(_size.x, std::min(std::max(rows.end, _pixels.Height() * 2), _size.y));
+        taller.Paste(_pixels, 0, 0);
+        rows = {std::min(y, _pixels.Height()), taller.Height()};
+        _pixels = std::move(taller);
+    }
     _pixels.Paste(patch, x, y);
-    const Rows rows{y, y + patch.Height()};
     _changes = _changes ? Rows{std::min(_changes->begin, rows.begin), std::max(_changes->end, rows.end)} : rows;
 }
 

@@ -261,7 +261,8 @@ void WriteValue(Writer& writer, TimeSpan span)
 }
 
 /// Splits "... [Values = <Ease::Linear, (Ease)1>]" into "Linear" and, for a number without an enumerator, "".
-std::vector<std::string_view> EnumeratorNames(std::string_view signature)
+/// Stops early at `last`.
+std::vector<std::string_view> EnumeratorNames(std::string_view signature, std::string_view last)
 {
     std::vector<std::string_view> names;
     std::size_t start = signature.find('<');
@@ -273,6 +274,8 @@ std::vector<std::string_view> EnumeratorNames(std::string_view signature)
             const std::string_view argument = signature.substr(start, at - start);
             const std::size_t scopeEnd = argument.find_last_of(":) <");
             names.push_back(argument[scopeEnd] == ')' ? "" : argument.substr(scopeEnd + 1));
+            if (!last.empty() && names.back() == last)
+                break;
             start = at;
         }
     }
@@ -330,7 +333,7 @@ void LayerCodec::Read(const Reader& reader, int& layer)
 
 int detail::FindEnumerator(const Reader& name, std::string_view signature)
 {
-    std::vector<std::string_view> names = EnumeratorNames(signature);
+    std::vector<std::string_view> names = EnumeratorNames(signature, name.AsText());
     const auto found = std::ranges::find(names, name.AsText());
     if (found == names.end() || found->empty()) {
         std::erase(names, "");

@@ -27,7 +27,7 @@ void TrailProvider::Describe(TypeBuilder<TrailProvider>& type)
 Vector2 TrailProvider::Position() const
 {
     const Transform& body = *GetTransform();
-    const float speed = _attributable->GetValueOr<CharacteristicsTag, MovementSpeedAttribute>(1.0f);
+    const float speed = _speed ? _speed->Value() : 1.0f;
     const Vector3 point = body.Position() + body.Forward() * speed * kLeadTime + body.Right() * _offset;
     return {point.x, point.z};
 }
@@ -39,6 +39,7 @@ Color TrailProvider::GetColor() const
 
 void TrailProvider::OnEnable()
 {
+    _speed = _attributable->GetAttribute<CharacteristicsTag, MovementSpeedAttribute>();
     OnTrailsControllerReceiveHandler(_dataManager->GetData<TrailsController>(
         TrailsController::DataID, this, &TrailProvider::OnTrailsControllerReceiveHandler));
     Drift(EnabledToken()).Forget();

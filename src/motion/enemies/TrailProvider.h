@@ -8,6 +8,7 @@ namespace game {
 
 class DataManager;
 class IAttributable;
+class MovementSpeedAttribute;
 class TrailsController;
 
 /// The point at which an enemy smears the ground: a little ahead of it, and wandering from side to side.
@@ -32,6 +33,7 @@ private:
     Ref<IAttributable> _attributable;
     ColorChannel trailColorChanel = ColorChannel::Color1;
     float randomOffset = 0.1f;
+    Ref<MovementSpeedAttribute> _speed;
     float _offset = 0.0f;
     float _targetOffset = 0.0f;
     DataManager* _dataManager = nullptr;

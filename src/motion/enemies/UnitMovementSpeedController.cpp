@@ -116,10 +116,9 @@ Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const std::vector<Ref
     Ref<Unit> best;
     float bestProgress = kMaxFloat;
     for (const Ref<Unit> other : units) {
-        if (other == _unit || !Approximately(LegEnd(*other), end) || !Approximately(LegStart(*other), start))
-            continue;
         const float progress = CalculateSegmentProgress(PositionOf(*other), start, end);
-        if (progress > minProgress && progress < bestProgress) {
+        if (progress > minProgress && progress < bestProgress && other != _unit && Approximately(LegEnd(*other), end) &&
+            Approximately(LegStart(*other), start)) {
             best = other;
             bestProgress = progress;
         }

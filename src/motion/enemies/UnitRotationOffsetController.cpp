@@ -42,10 +42,12 @@ void UnitRotationOffsetController::Rotate()
 
 Vector2 UnitRotationOffsetController::AnticipateTurn(Vector2 tilt) const
 {
-    const auto points = PathAhead(*_unit, CheckpointMatchTolerance);
     const Vector3 position = _transform->Position();
     const float distance = Distance(position, _unit->GetValueOr<VariablesTag, MovePositionAttribute>());
-    if (points.size() < 2 || distance >= _turnAnticipationDistance)
+    if (distance >= _turnAnticipationDistance)
+        return tilt;
+    const auto points = PathAhead(*_unit, CheckpointMatchTolerance);
+    if (points.size() < 2)
         return tilt;
     return Lerp(tilt, ComputeOffset(points[1]->Position() - position), 1.0f - distance / _turnAnticipationDistance);
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr float kTexelsPerUnit = 4;
 constexpr int kMaxTrails = 250;
 constexpr Vector4 kUntiled{1, 1, 0, 0}; // a scale and an offset
+constexpr float kFaintestShown = 0.28f; // shaders/trails draws nothing below this strength
 constexpr PropertyId kTrailsEnabled = "_TrailsEnabled";
 
 std::uint8_t ToByte(float strength)
@@ -63,6 +64,22 @@ void TrailsController::Add(Ref<TrailProvider> provider)
         _allTrailsList.push_back(provider);
 }
 
+bool TrailsController::ShowsSlimeIn(const Rect& area) const
+{
+    if (!_trailsTexture)
+        return false;
+    const Vector2Int first = glm::max(Vector2Int(glm::floor(ToTexels(area.Min()))), 0);
+    const Vector2Int last = glm::min(Vector2Int(glm::ceil(ToTexels(area.Max()))), LastTexel());
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vector2 strength = _strengths[y * _trailsTexture->Width() + x];
+            if (std::max(strength.x, strength.y) > kFaintestShown)
+                return true;
+        }
+    }
+    return false;
+}
+
 void TrailsController::LateUpdate()
 {
     if (!_trailsTexture || (!Fade() && _allTrailsList.empty()))
@@ -75,6 +92,16 @@ void TrailsController::LateUpdate()
 void TrailsController::OnDisable()
 {
     GetSystem<RenderSystem>().Globals().SetFloat(kTrailsEnabled, 0);
+}
+
+Vector2 TrailsController::ToTexels(Vector2 point) const
+{
+    return (point - trailsTextureBounds.Min()) * kTexelsPerUnit - 0.5f;
+}
+
+Vector2Int TrailsController::LastTexel() const
+{
+    return {_trailsTexture->Width() - 1, _trailsTexture->Height() - 1};
 }
 
 bool TrailsController::Fade()
@@ -93,10 +120,10 @@ bool TrailsController::Fade()
 void TrailsController::Stamp(const TrailProvider& provider)
 {
     const int width = _trailsTexture->Width();
-    const Vector2 center = (provider.Position() - trailsTextureBounds.Min()) * kTexelsPerUnit - 0.5f;
+    const Vector2 center = ToTexels(provider.Position());
     const float radius = _trailRadius * kTexelsPerUnit;
     const Vector2Int first = glm::max(Vector2Int(center - radius), 0);
-    const Vector2Int last = glm::min(Vector2Int(center + radius), Vector2Int(width, _trailsTexture->Height()) - 1);
+    const Vector2Int last = glm::min(Vector2Int(center + radius), LastTexel());
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
 
     for (int y = first.y; y <= last.y; ++y) {

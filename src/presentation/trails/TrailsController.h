@@ -28,10 +28,17 @@ public:
     void Add(Ref<TrailProvider> provider);
     void Remove(Ref<TrailProvider> provider) { std::erase(_allTrailsList, provider); }
 
+    /// What the map covers, in world x and z.
+    Rect Ground() const { return trailsTextureBounds; }
+    bool ShowsSlimeIn(const Rect& area) const;
+
 private:
     void LateUpdate() override;
     void OnDisable() override;
 
+    /// Whole numbers are the middles of texels.
+    Vector2 ToTexels(Vector2 point) const;
+    Vector2Int LastTexel() const;
     /// False when there was nothing left to fade.
     bool Fade();
     void Stamp(const TrailProvider& provider);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include "engine/reflect/Type.h"
+
 namespace engine {
 
 namespace {
@@ -50,18 +52,18 @@ void GlTexture::BindAsTarget(const RenderTexture& texture)
 
 void GlTexture::Upload(const Texture& texture)
 {
-    const std::optional<Texture::Rows> changes = texture.TakeChanges();
+    std::optional<Texture::Rows> changes = texture.TakeChanges();
     const Vector2Int size(texture.Width(), texture.Height());
-    const Rgba* pixels = texture.Pixels().Data();
     if (std::exchange(_size, size) != size) {
-        const std::vector<Rgba> blank(pixels ? 0 : size.x * size.y);
+        const std::vector<Rgba> blank(Is<RenderTexture>(&texture) ? size.x * size.y : 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels ? pixels : blank.data());
-        _areMipmapsStale = true;
-    } else if (changes) {
+                     blank.empty() ? nullptr : blank.data());
+        changes = Texture::Rows{0, texture.Pixels().Height()};
+    }
+    if (changes && changes->end > changes->begin) {
         const auto [begin, end] = *changes;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, size.x, end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels + begin * size.x);
+                        &texture.Pixels().At(0, begin));
         _areMipmapsStale = true;
     }
 }

@@ -6,6 +6,13 @@ namespace engine {
 namespace {
 
 constexpr int kShelfStep = 16;
+constexpr int kLargestSharedArea = 512 * 512; // a backdrop would use up half a page, so it gets a texture of its own
+
+/// Takes main memory only as it fills up.
+class Page : public Texture {
+public:
+    Page() : Texture(Vector2Int(Atlas::kPageSize), TextureFilter::Linear) {}
+};
 
 /// Repeats the edge pixels once all round, so that filtering never reads a neighbour.
 Bitmap WithGutter(const Bitmap& picture)
@@ -25,6 +32,9 @@ Bitmap WithGutter(const Bitmap& picture)
 
 Patch Atlas::Add(const Bitmap& picture)
 {
+    if (picture.Width() * picture.Height() > kLargestSharedArea)
+        return {_pages.insert(_pages.begin(), Make<Texture>(picture))->get()};
+
     const Bitmap framed = WithGutter(picture);
     Shelf& shelf = FindShelf({framed.Width(), framed.Height()});
     shelf.page->Paste(framed, shelf.usedWidth, shelf.y);
@@ -43,7 +53,7 @@ Atlas::Shelf& Atlas::FindShelf(Vector2Int size)
 
     int y = _shelves.empty() ? kPageSize : _shelves.back().y + _shelves.back().height;
     if (y + height > kPageSize) {
-        _pages.push_back(Make<Texture>(Bitmap(kPageSize, kPageSize)));
+        _pages.push_back(Make<Page>());
         y = 0;
     }
     return _shelves.emplace_back(_pages.back().get(), y, height);
