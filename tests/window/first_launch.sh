@@ -31,8 +31,9 @@ find_window() {
 }
 
 tap_into_battle() {
-    tap 140 450 # the boy, later a card or the dialogue
+    tap 140 450 # the boy, later the dialogue
     tap 270 712 # Confirm
+    tap 270 300 # the first card of the opening draw
     grep -q 'level 0 started' "$scratch/log"
 }
 
