@@ -6,7 +6,6 @@
 #include "economy/talents/TalentsManager.h"
 #include "economy/upgrades/UpgradeManager.h"
 #include "frame/events/EventsManager.h"
-#include "screens/unlock/UnlockScreen.h"
 #include "support/game/TouchPlayer.h"
 
 namespace game {
@@ -23,10 +22,7 @@ Veteran::Veteran(int level, DriverSettings settings) : MenuGame(SavedGame::AtLev
 
 bool Veteran::Fight()
 {
-    for (RunSeconds(1); Find<UnlockScreen>(); RunSeconds(1)) {
-        RunSeconds(3);
-        Tap("Claim");
-    }
+    ClaimUnlocks();
     CatchUpOnUpgrades();
     _hasWon.reset();
     StartBattle();

@@ -117,10 +117,14 @@ Ref<GameObject> Driver::Instantiate(const std::string& address, Ref<Transform> p
 
 void Driver::RunFrames(int count)
 {
-    for (int i = 0; i < count; ++i) {
-        SkipTime(TimeSpan::FromSeconds(kFrame));
-        Application::Current().Tick(kFrame);
-    }
+    for (int i = 0; i < count; ++i)
+        RunFrame(kFrame);
+}
+
+void Driver::RunFrame(float seconds)
+{
+    SkipTime(TimeSpan::FromSeconds(seconds));
+    Application::Current().Tick(seconds);
 }
 
 void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what, float seconds)
@@ -158,6 +162,11 @@ Ref<GameObject> Driver::WaitFor(std::string_view name, float seconds)
 bool Driver::IsVisible(std::string_view name) const
 {
     return std::ranges::any_of(FindAll(name), [](const Ref<GameObject>& object) { return WhyHidden(*object).empty(); });
+}
+
+bool Driver::CanTouch(const GameObject& object) const
+{
+    return WhyOutOfReach(object).empty();
 }
 
 std::string Driver::TextOf(std::string_view name) const

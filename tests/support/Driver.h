@@ -19,6 +19,8 @@ struct DriverSettings {
     /// Has a GPU from the launch on, which pictures need that are drawn only once, such as portraits.
     bool draws = false;
     DateTime launchTime{2030, 1, 15, 12, 0, 0, DateTimeKind::Local};
+    /// A folder to save in that outlives the driver, as one shared by several processes. Unset, it has its own.
+    std::filesystem::path dataFolder;
 };
 
 /// Runs the real engine on the shipped content with a stepped clock and an empty data folder, and touches its screen.
@@ -34,7 +36,10 @@ public:
     virtual ~Driver();
 
     LogWatcher& Logs() { return _log; }
-    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
+    const std::filesystem::path& DataFolder() const
+    {
+        return _settings.dataFolder.empty() ? _dataFolder.Path() : _settings.dataFolder;
+    }
     /// Ends the run as closing the window does.
     void Quit();
     /// Quits, then starts an empty application on the same data folder.
@@ -46,6 +51,8 @@ public:
     Ref<GameObject> Instantiate(const std::string& address, Ref<Transform> parent = nullptr);
 
     void RunFrames(int count = 1);
+    /// One frame that took that long, as a phone's frames do when it stutters.
+    void RunFrame(float seconds);
     /// Real seconds, whatever the time scale.
     void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrame)); }
     void RunUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
@@ -68,6 +75,8 @@ public:
     Ref<GameObject> WaitFor(std::string_view name, float seconds = kPatience);
     /// Whether one is active, on the screen and not faded out. It may be covered.
     bool IsVisible(std::string_view name) const;
+    /// Whether a press at its centre would reach it now.
+    bool CanTouch(const GameObject& object) const;
     /// What the first text at or under the object says.
     std::string TextOf(std::string_view name) const;
 

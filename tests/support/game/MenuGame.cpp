@@ -8,6 +8,7 @@
 #include "screens/cards/GachaScreen.h"
 #include "screens/menu/MainMenuScreen.h"
 #include "screens/startup/LoadingScreen.h"
+#include "screens/unlock/UnlockScreen.h"
 
 namespace game {
 
@@ -41,6 +42,15 @@ void MenuGame::LeaveResult()
     RunSeconds(0.6f);
     Tap("Continue");
     WaitForMenu();
+}
+
+void MenuGame::ClaimUnlocks()
+{
+    for (RunSeconds(1); Find<UnlockScreen>(); RunSeconds(1)) {
+        // The reveal takes a moment before the button answers.
+        RunSeconds(3);
+        Tap("Claim");
+    }
 }
 
 int MenuGame::Balance(const std::string& itemId) const

@@ -17,6 +17,8 @@ public:
     void EndBattle(bool isWon);
     /// Taps the result screen's button once it has appeared.
     void LeaveResult();
+    /// Claims each unlock that the menu shows on its return.
+    void ClaimUnlocks();
 
     int Balance(const std::string& itemId) const;
     void Give(const std::string& itemId, int amount);

@@ -1,0 +1,47 @@
+// Feeds arbitrary text to the reader of every save key. The first byte picks the key, the rest is its text; the
+// other keys hold what a real player's folder holds. A crash, a sanitizer report, an exception that escapes or a hang
+// is a finding; an error in the log is the game doing its job.
+
+#include "support/game/GameTest.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace game {
+namespace {
+
+class Folder {
+public:
+    Folder() : _game(SavedGame::AtLevel(4))
+    {
+        _game.Quit();
+        _intact = _game.Saves();
+        for (const auto& [key, text] : _intact.texts)
+            _keys.push_back(key);
+    }
+
+    void Read(const std::uint8_t* data, std::size_t size)
+    {
+        if (size == 0)
+            return;
+        const std::string& key = _keys[data[0] % _keys.size()];
+        _game.Restart(_intact.With(key, std::string(reinterpret_cast<const char*>(data + 1), size - 1)));
+        _game.RunFrames(2);
+        _game.Logs().TakeErrors();
+    }
+
+private:
+    ManagersOnlyGame _game;
+    SavedGame _intact;
+    std::vector<std::string> _keys;
+};
+
+} // namespace
+} // namespace game
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static game::Folder folder;
+    folder.Read(data, size);
+    return 0;
+}
