@@ -59,8 +59,10 @@ TEST_F(FileWriterTest, AFullDiskIsReportedAndLeavesThePreviousText)
 TEST_F(FileWriterTest, AProcessKilledWhileWritingLeavesTheOldTextOrTheNew)
 {
     const std::string first(300'000, 'a'), second(200'000, 'b');
+    const std::filesystem::path draft = path.string() + ".tmp";
     ReplaceFile(path, first);
 
+    int killedWhileDrafting = 0; // a kill that lands between two writes would prove nothing
     for (int round = 0; round < 25; ++round) {
         int started[2];
         ASSERT_EQ(pipe(started), 0);
@@ -85,7 +87,12 @@ TEST_F(FileWriterTest, AProcessKilledWhileWritingLeavesTheOldTextOrTheNew)
 
         const std::string text = TextOf(path);
         ASSERT_TRUE(text == first || text == second) << "round " << round << " left " << text.size() << " bytes";
+        if (std::filesystem::exists(draft)) {
+            ++killedWhileDrafting;
+            std::filesystem::remove(draft);
+        }
     }
+    EXPECT_GT(killedWhileDrafting, 0);
 }
 
 } // namespace
