@@ -29,7 +29,8 @@ protected:
     /// The extra components are JSON members.
     Ref<Unit> AddDummy(float x = 0, std::string_view components = "")
     {
-        return Build(fmt::format(R"({{ "extends": "test/dummy", "position": [{}, 0, 0], "components": {{ {} }} }})", x, components))
+        return Build(fmt::format(R"({{ "extends": "test/dummy", "position": [{}, 0, 0], "components": {{ {} }} }})", x,
+                                 components))
             ->GetComponent<Unit>();
     }
 

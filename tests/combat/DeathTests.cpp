@@ -51,8 +51,9 @@ TEST_F(Deaths, AMimicOpensAMysteryDrawThenShrinksAndComesBackWhole)
     const Ref<Unit> mimic = AddDummy(0, R"("RotationConstraint": {}, "MimicDeathAttributeHandler": {
         "_attributable": "/", "_transform": "Body", "_rotationLock": "/", "_delayDuration": 1, "_hideDuration": 1 })");
     int draws = 0;
-    Get<EventsManager>().Subscribe<OpenGachaRequestEvent>(
-        mimic, [&draws](const OpenGachaRequestEvent& request) { draws += Is<MysteryCategory>(request.specificRarity); });
+    Get<EventsManager>().Subscribe<OpenGachaRequestEvent>(mimic, [&draws](const OpenGachaRequestEvent& request) {
+        draws += Is<MysteryCategory>(request.specificRarity);
+    });
     const Ref<Transform> body = mimic->GetTransform()->Find("Body");
 
     Hurt(mimic, 100);

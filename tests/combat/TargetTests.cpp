@@ -16,7 +16,8 @@ class Targets : public ArenaTest {
 protected:
     Targets()
     {
-        Build(R"({ "extends": "cameras/field", "components": { "CameraProvider": { "_id": "Main Camera", "_object": "." } } })");
+        Build(
+            R"({ "extends": "cameras/field", "components": { "CameraProvider": { "_id": "Main Camera", "_object": "." } } })");
         Get<GameplayManager>().StartGameplay();
     }
 

@@ -5,9 +5,11 @@
 #include "attributes/operations/OperationAttributes.h"
 #include "attributes/operations/OperationsController.h"
 #include "attributes/values/Characteristics.h"
+#include "battle/flow/GameplayBehavioursController.h"
 #include "battle/levels/LevelData.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/spawning/UnitsFactory.h"
+#include "battle/steps/SceneSteps.h"
 #include "battle/units/UnitAttributes.h"
 #include "battle/units/UnitsManager.h"
 #include "battle/waves/EnemiesSpawnController.h"
@@ -20,6 +22,9 @@
 #include "combat/hits/CombatAttributes.h"
 #include "combat/targets/CombatTarget.h"
 #include "combat/targets/CombatTargetController.h"
+#include "economy/pickups/ItemInstanceSpawnController.h"
+#include "economy/pickups/LootFactory.h"
+#include "economy/rewards/RewardAttribute.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
@@ -234,6 +239,42 @@ TEST_F(ContentRules, WavesSendKnownEnemiesDownPathsOnWhichTheyCanBeKilled)
         }
     }
     EXPECT_GT(seen.size(), 12u);
+}
+
+TEST_F(ContentRules, BattlesStartBeforeTheirWavesAndCoinsAndBlockersPayAndVanish)
+{
+    ForEachShipped<GameplayBehavioursController>([](GameplayBehavioursController& flow) {
+        using Steps = std::vector<std::shared_ptr<IGameplayBehaviour>>;
+        const Steps& steps = Setting<Steps>(flow, "_startGameplayBehaviour");
+        const auto first = [&steps]<class T>(std::type_identity<T>) {
+            return std::ranges::find_if(steps, [](const auto& step) { return Is<T>(step.get()); }) - steps.begin();
+        };
+        const auto spawner = first(std::type_identity<StartSpawnEnemiesBehaviour>());
+        if (spawner < std::ssize(steps))
+            EXPECT_LT(first(std::type_identity<StartGameplayBehaviour>()), spawner)
+                << "a spawner that starts first sends no wave";
+    });
+
+    using DropContract = std::shared_ptr<AddressableInstantiateContract<ItemInstance>>;
+    const GameObject& coin = PrototypeAt(
+        Setting<DropContract>(*Get<FactoriesManager>().GetFactory<LootFactory>(), "_collectableItemInstanceContract")
+            ->PoolKey());
+    EXPECT_TRUE(coin.GetComponent<ItemInstanceSpawnController>()) << "a drop that is never credited";
+    EXPECT_TRUE((coin.GetComponent<ItemInstance>()->ContainAttribute<VariablesTag, RewardAttribute>()));
+
+    ForEachShipped<BlockerDeathAttributeHandler>([](BlockerDeathAttributeHandler& death) {
+        const auto& hidden = Setting<std::vector<Ref<GameObject>>>(death, "_objectsToDisable");
+        for (const Ref<CombatTarget> body : death.GetGameObject()->GetComponentsInChildren<CombatTarget>()) {
+            const auto isHidden = [&hidden](Ref<Transform> part) {
+                for (; part; part = part->Parent()) {
+                    if (std::ranges::count(hidden, part->GetGameObject()) > 0)
+                        return true;
+                }
+                return false;
+            };
+            EXPECT_TRUE(isHidden(body->GetRenderer()->GetTransform())) << "a broken blocker that stays in view";
+        }
+    });
 }
 
 } // namespace

@@ -33,5 +33,17 @@ TEST(Shots, Dragging)
     game.SaveShot("battle_drag");
 }
 
+TEST(Shots, Walking)
+{
+    BattleGame game;
+    StageFight(game, 3);
+    game.Instantiate("ui/frame/joystick", game.Find("Layer 1")->GetTransform());
+    game.RunSeconds(1.5f);
+    game.Press({270, 120});
+    game.SlideTo({350, 160});
+    game.RunSeconds(0.8f);
+    game.SaveShot("battle_walk");
+}
+
 } // namespace
 } // namespace game
