@@ -70,6 +70,7 @@ TEST_F(Levels, ALevelBeforeTheFirstIsTheFirstAndAnEmptySequenceHasNone)
         EXPECT_EQ(Progress().GetLevelData("Base", level), first) << level;
     EXPECT_EQ(Progress().GetLevelData("Loop", 1), nullptr);
     EXPECT_EQ(Progress().GetLevelData("Gone", 1), nullptr);
+    EXPECT_EQ(Progress().SameBiomeBeforeAmount("Meadow", 5), 2);
 
     // The tutorial is fought before its first win, and a sequence without levels excludes no card.
     auto& pool = Get<GachaManager>();
