@@ -1,5 +1,7 @@
 #include "battle/levels/LevelsManager.h"
 
+#include "economy/gacha/GachaConfig.h"
+#include "economy/gacha/GachaManager.h"
 #include "economy/rewards/Rewards.h"
 #include "economy/rewards/RewardsManager.h"
 #include "support/game/GameTest.h"
@@ -53,6 +55,37 @@ TEST_F(Levels, StaleOrDamagedRecordsKeepTheRest)
     EXPECT_EQ(Logs().TakeErrors().size(), 1u);
     EXPECT_EQ(Progress().SelectedSequenceId(), "Base");
     EXPECT_EQ(Progress().LastTotalLevel(), 7);
+}
+
+TEST_F(Levels, ALevelBeforeTheFirstIsTheFirstAndAnEmptySequenceHasNone)
+{
+    AddContent("configs/levels.json", R"({"type": "LevelsConfig", "_levelsDatabaseKey": "Levels",
+        "_sequenceDatabaseKey": "Sequence", "_wavesDatabaseKey": "Waves",
+        "_defaultSequenceId": "Base", "_loopSequenceId": "Loop", "_sequences": {
+          "Tutorial": ["data/levels/levels#Tutorial"],
+          "Base": ["data/levels/levels#Base 1", "data/levels/levels#Base 2"], "Loop": []}})");
+    Restart();
+    const Ref<LevelData> first = Progress().GetLevelData("Base", 1);
+    for (const int level : {0, -3, 3})
+        EXPECT_EQ(Progress().GetLevelData("Base", level), first) << level;
+    EXPECT_EQ(Progress().GetLevelData("Loop", 1), nullptr);
+    EXPECT_EQ(Progress().GetLevelData("Gone", 1), nullptr);
+    EXPECT_EQ(Progress().SameBiomeBeforeAmount("Meadow", 5), 2);
+
+    // The tutorial is fought before its first win, and a sequence without levels excludes no card.
+    auto& pool = Get<GachaManager>();
+    const auto drawable = [&] { return pool.GetGacha().GachaInfos().size(); };
+    Progress().SelectSequence("Tutorial", false);
+    ASSERT_EQ(Progress().LatestLevel(), 0);
+    pool.LoadGacha();
+    for (const auto& info : pool.GetGacha().GachaInfos())
+        EXPECT_THAT(Progress().GetLevelData("Tutorial", 1)->GachaExcludes(),
+                    testing::Not(testing::Contains(info->Id())));
+    const std::size_t inTheTutorial = drawable();
+    Progress().SelectSequence("Loop", false);
+    pool.LoadGacha();
+    EXPECT_EQ(drawable(), Get<GachaConfig>().GetGachaInfo().size());
+    EXPECT_LT(inTheTutorial, drawable());
 }
 
 TEST_F(Levels, ACardJoinsTheDrawWithTheRewardThatUnlocksIt)

@@ -174,6 +174,12 @@ TEST_F(SavedProgressTest, ADamagedSaveLosesAtMostItsOwnKey)
     const Readings played = Play();
     Quit();
     const SavedGame intact = Saves();
+    std::set<std::string> untouched;
+    for (const auto& [key, text] : intact.texts)
+        untouched.insert(key);
+    for (const Progress& progress : kProgress)
+        untouched.erase(progress.key);
+    EXPECT_THAT(untouched, testing::IsEmpty()) << "a key that no row damages";
 
     for (const Progress& damaged : kProgress) {
         ASSERT_TRUE(intact.texts.contains(damaged.key)) << damaged.key;

@@ -86,7 +86,8 @@ int LevelsManager::SameBiomeBeforeAmount(std::string_view biomeName, int totalLe
     int amount = 0;
     for (int earlier = 1; earlier < totalLevel; ++earlier) {
         const auto [sequenceId, level] = PlaceOf(earlier);
-        if (GetLevelData(sequenceId, level)->BiomeName() == biomeName)
+        const Ref<LevelData> data = GetLevelData(sequenceId, level);
+        if (data && data->BiomeName() == biomeName)
             ++amount;
     }
     return amount;

@@ -69,7 +69,9 @@ void GachaManager::LoadGacha()
     // Emptied first: the copies' conditions must not see the last battle's picks.
     _gacha.Reset();
     _selectedGachaInfos.clear();
-    const std::vector<std::string>& excluded = _levelsManager->GetLastLevelData()->GachaExcludes();
+    // A sequence without levels excludes nothing.
+    const Ref<LevelData> level = _levelsManager->GetLastLevelData();
+    const std::vector<std::string> excluded = level ? level->GachaExcludes() : std::vector<std::string>();
     for (const std::shared_ptr<GachaInfo>& info : _gachaConfig->GetGachaInfo()) {
         if (std::ranges::count(excluded, info->Id()) == 0)
             _gacha.AddInfo(Make<GachaInfo>(*info));

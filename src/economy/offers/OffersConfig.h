@@ -11,6 +11,7 @@ public:
 
     const std::string& OffersDatabaseKey() const { return _offersDatabaseKey; }
     Ref<OfferData> GetOfferByID(std::string_view id) const;
+    const std::vector<std::shared_ptr<OfferData>>& Offers() const { return _offers; }
 
 private:
     std::string _offersDatabaseKey;

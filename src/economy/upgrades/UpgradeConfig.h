@@ -14,6 +14,7 @@ public:
     const OrderedMap<UpgradeKey, int>& StartingUpgradeLevel() const { return _startingUpgradeLevel; }
     /// Null for a key that no upgrade has.
     Ref<UpgradeData> GetUpgradeData(std::string_view key) const;
+    const std::vector<std::shared_ptr<UpgradeData>>& Upgrades() const { return _upgrades; }
 
 private:
     std::string _upgradeDatabaseKey;
