@@ -1,5 +1,8 @@
+#include "attributes/conditions/ValueCondition.h"
 #include "battle/events/GameEvents.h"
 #include "economy/inventories/InventoriesManager.h"
+#include "economy/rewards/Rewards.h"
+#include "engine/assets/Assets.h"
 #include "frame/events/EventsManager.h"
 #include "progression/leagues/LeaguesManager.h"
 #include "progression/quests/QuestsManager.h"
@@ -26,6 +29,22 @@ protected:
         RunFrames(2);
     }
 };
+
+// A board tests whether a task appears before anything has started, so a count would always be short there.
+TEST_F(Goals, ShippedBoardsPayInTheirOwnExperienceAndShowTasksByStatesNotCounts)
+{
+    std::set<std::string> experience;
+    for (const char* board : {"configs/daily_tasks", "configs/main_tasks"}) {
+        SCOPED_TRACE(board);
+        const auto config = GetSystem<Assets>().Load<TasksConfig>(board);
+        EXPECT_THAT(config->ExpId(), testing::Not(testing::AnyOf("Coins", "Token")));
+        EXPECT_TRUE(experience.insert(config->ExpId()).second) << "shared with the other board";
+        for (const auto& task : config->Tasks()) {
+            EXPECT_FALSE(Cast<ValueCondition<int>>(task->AppearanceCondition())) << task->TaskText();
+            EXPECT_EQ(task->Reward()->ItemId(), config->ExpId()) << task->TaskText();
+        }
+    }
+}
 
 TEST_F(Goals, ATaskPaysOnceAndOpensTheNext)
 {

@@ -1,10 +1,13 @@
 #include "economy/cases/CasesManager.h"
 #include "economy/customizations/CustomizationsManager.h"
 #include "economy/inventories/InventoriesManager.h"
+#include "economy/offers/OfferAttributes.h"
 #include "engine/serial/Serializer.h"
 #include "frame/data/DataManager.h"
+#include "frame/factories/FactoriesManager.h"
 #include "interface/elements/UiManager.h"
 #include "progression/tasks/TasksManager.h"
+#include "screens/offers/ExpandableOfferViewsFactory.h"
 #include "screens/offers/OfferContainers.h"
 #include "screens/tasks/TaskViews.h"
 #include "screens/tasks/TasksController.h"
@@ -44,7 +47,8 @@ TEST_F(RewardWidgets, AnAutomaticBoardPaysEachReachedMilestoneOnceAndListsEachTa
 
 TEST_F(RewardWidgets, EveryBoardsMilestonesStandAtTheirThresholds)
 {
-    for (const TasksManager* board : std::initializer_list<TasksManager*>{&Get<DailyTasksManager>(), &Get<MainTasksManager>()}) {
+    for (const TasksManager* board :
+         std::initializer_list<TasksManager*>{&Get<DailyTasksManager>(), &Get<MainTasksManager>()}) {
         std::vector<int> thresholds;
         for (const auto& [threshold, milestone] : board->ActualTasksConfig()->DailyTasksRewards())
             thresholds.push_back(threshold);
@@ -80,13 +84,48 @@ TEST_F(RewardWidgets, ThePreviewFollowsTheFingerCoastsAndComesBackToRest)
 TEST_F(RewardWidgets, ACustomizationShowsOnlyTheLastOfQuickChoices)
 {
     const auto slot = Build(R"({ "components": { "CustomizationObject": {
-        "_customizationDataId": "Pedestal", "_customizationViewContainer": "." } } })")->GetTransform();
+        "_customizationDataId": "Pedestal", "_customizationViewContainer": "." } } })")
+                          ->GetTransform();
     for (const char* option : {"Marble", "Velvet", "Marble", "No Such Option"})
         Get<CustomizationsManager>().SetCustomizationOption("Pedestal", option);
     RunFrames(5);
 
     ASSERT_EQ(slot->ChildCount(), 1);
     EXPECT_THAT(slot->Child(0)->ObjectName(), testing::HasSubstr("Marble"));
+}
+
+TEST_F(RewardWidgets, AnOfferGetsTheViewOfItsOwnTypeElseTheFirstListedForABase)
+{
+    for (const char* view : {"plain", "premium"})
+        AddContent(fmt::format("test/{}.json", view), R"({ "extends": "ui/screens/offer_details" })");
+    const struct {
+        std::string views;
+        const char* expected; // empty: no view
+    } cases[] = {
+        {R"("OfferTypeAttribute": "test/plain", "PremiumPackTypeAttribute": "test/premium")", "premium"},
+        {R"("OfferTypeAttribute": "test/plain")", "plain"},
+        {R"("IAttribute": "test/plain", "OfferTypeAttribute": "test/premium")", "plain"},
+        {R"("NoAdsPackTypeAttribute": "test/plain")", ""},
+    };
+    for (const auto& [views, expected] : cases) {
+        SCOPED_TRACE(views);
+        AddContent("configs/offer_views.json",
+                   R"({ "type": "ExpandableOfferViewsFactory", "_views": {)" + views + "} }");
+        Restart();
+        LoadInterface();
+        RunFrames(2);
+
+        auto& factory = *Get<FactoriesManager>().GetFactory<ExpandableOfferViewsFactory>();
+        const Ref<AbstractOfferContainer> view = Await(factory.Get(Make<PremiumPackTypeAttribute>(), 5));
+        if (!*expected) {
+            EXPECT_FALSE(view);
+            continue;
+        }
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->GetTransform()->Parent(), Get<UiManager>().GetUiContainer(5)->GetTransform());
+        EXPECT_THAT(view->GetTransform()->ObjectName(), testing::HasSubstr(expected));
+        factory.Release(view);
+    }
 }
 
 TEST_F(RewardWidgets, SavedDropCountersCountButSavedWeightsDoNot)

@@ -49,6 +49,26 @@ TEST(Shots, Menu)
     Shoot(game, "menu_talents_turned");
 }
 
+TEST(Shots, MenuOnOtherScreens)
+{
+    for (const auto& [shape, size] : {std::pair("tall", Vector2Int(412, 960)), {"wide", Vector2Int(720, 960)}}) {
+        MenuGame game(SavedGame::AtLevel(6), {.screenSize = size, .draws = true});
+        game.WaitForMenu();
+        Shoot(game, fmt::format("menu_home_{}", shape));
+        game.Tap("Deck Tab");
+        game.Tap("Card 1");
+        Shoot(game, fmt::format("menu_deck_{}", shape));
+        game.Tap("Pop-up/Close");
+        game.Tap("Upgrade Tab");
+        game.Tap("Slot 2/Medal");
+        Shoot(game, fmt::format("menu_talents_{}", shape));
+        game.Tap("Home Tab");
+        game.RunSeconds(1);
+        game.Tap("Tasks/Button");
+        Shoot(game, fmt::format("tasks_{}", shape));
+    }
+}
+
 TEST(Shots, Unlock)
 {
     MenuGame game(SavedGame::AtLevel(3), {.draws = true});

@@ -10,7 +10,7 @@ namespace {
 class RewardsMenu : public MenuGame {
 public:
     explicit RewardsMenu(int level, Vector2Int screenSize = {540, 960})
-: MenuGame(SavedGame::AtLevel(level), {.screenSize = screenSize, .draws = true})
+        : MenuGame(SavedGame::AtLevel(level), {.screenSize = screenSize, .draws = true})
     {
         WaitForMenu();
         Give("Coins", 840);

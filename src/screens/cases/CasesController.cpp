@@ -77,11 +77,11 @@ void CasesController::OnCaseOpenedHandler()
 void CasesController::AnimateCases()
 {
     _movablePart->SetAnchoredPosition(_movableInitialPosition);
-    _sequence = Sequence(this)
-                    .AppendCallback([this] { ShowNextGroup(true); })
-                    .Append(TweenAnchoredPositionAxis(_movablePart, kHorizontal, kSlideEnd, kSlideTime)
-                                .SetEase(Ease::OutCubic))
-                    .AppendCallback([this] { ShowNextGroup(false); });
+    _sequence =
+        Sequence(this)
+            .AppendCallback([this] { ShowNextGroup(true); })
+            .Append(TweenAnchoredPositionAxis(_movablePart, kHorizontal, kSlideEnd, kSlideTime).SetEase(Ease::OutCubic))
+            .AppendCallback([this] { ShowNextGroup(false); });
 }
 
 void CasesController::ShowNextGroup(bool isShown)

@@ -10,19 +10,20 @@
 #include "screens/upgrades/UpgradeBadges.h"
 #include "screens/upgrades/UpgradePrices.h"
 
-
 namespace game {
 
 REGISTER_TYPES(DeckCardContainer, DeckCardPopUpContainer);
 
 void DeckCardContainer::Describe(TypeBuilder<DeckCardContainer>& type)
 {
-    type.Field("_heroView", &DeckCardContainer::_heroView).Field("_deckUpgradesAvailableController", &DeckCardContainer::_deckUpgradesAvailableController);
+    type.Field("_heroView", &DeckCardContainer::_heroView)
+        .Field("_deckUpgradesAvailableController", &DeckCardContainer::_deckUpgradesAvailableController);
 }
 
 void DeckCardPopUpContainer::Describe(TypeBuilder<DeckCardPopUpContainer>& type)
 {
-    type.Field("_upgradeButton", &DeckCardPopUpContainer::_upgradeButton).Field("_upgradeParticles", &DeckCardPopUpContainer::_upgradeParticles);
+    type.Field("_upgradeButton", &DeckCardPopUpContainer::_upgradeButton)
+        .Field("_upgradeParticles", &DeckCardPopUpContainer::_upgradeParticles);
 }
 
 void DeckCardPopUpContainer::Construct(UpgradeManager& upgradeManager)

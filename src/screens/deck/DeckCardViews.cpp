@@ -15,7 +15,6 @@
 #include "screens/upgrades/UpgradePrices.h"
 #include "screens/upgrades/UpgradeViews.h"
 
-
 namespace game {
 
 REGISTER_TYPES(DeckCardDamageView, DeckCardUpgradePriceView);
@@ -33,7 +32,9 @@ void DeckCardDamageView::Construct(UnitsManager& unitsManager, UpgradeManager& u
 
 void DeckCardUpgradePriceView::Describe(TypeBuilder<DeckCardUpgradePriceView>& type)
 {
-    type.Field("_priceText", &DeckCardUpgradePriceView::_priceText).Field("_statNameText", &DeckCardUpgradePriceView::_statNameText).Field("_flash", &DeckCardUpgradePriceView::_flash);
+    type.Field("_priceText", &DeckCardUpgradePriceView::_priceText)
+        .Field("_statNameText", &DeckCardUpgradePriceView::_statNameText)
+        .Field("_flash", &DeckCardUpgradePriceView::_flash);
 }
 
 void DeckCardUpgradePriceView::Construct(UpgradeManager& upgradeManager, PurchasesManager& purchasesManager)

@@ -5,7 +5,7 @@
 namespace engine {
 class Text;
 struct Tint;
-}
+} // namespace engine
 
 namespace game {
 

@@ -7,14 +7,14 @@
 #include "interface/views/DataContainers.h"
 #include "screens/deck/DeckCardContainers.h"
 
-
 namespace game {
 
 REGISTER_TYPES(HeroesDeckScreen);
 
 void HeroesDeckScreen::Describe(TypeBuilder<HeroesDeckScreen>& type)
 {
-    type.Field("_deckCardContainers", &HeroesDeckScreen::_deckCardContainers).Field("_popUpCardContainer", &HeroesDeckScreen::_popUpCardContainer);
+    type.Field("_deckCardContainers", &HeroesDeckScreen::_deckCardContainers)
+        .Field("_popUpCardContainer", &HeroesDeckScreen::_popUpCardContainer);
 }
 
 void HeroesDeckScreen::Construct(UpgradeManager& upgradeManager)

@@ -35,10 +35,17 @@ REGISTER_TYPES(TalentsController);
 
 void TalentsController::Describe(TypeBuilder<TalentsController>& type)
 {
-    type.Field("_containersParents", &TalentsController::_containersParents).Field("_progressBar", &TalentsController::_progressBar).Field("_upgradeButton", &TalentsController::_upgradeButton).Field("_mainContainer2", &TalentsController::_mainContainer2).Field("_infoPanel", &TalentsController::_infoPanel).Field("_infoPanelName", &TalentsController::_infoPanelName).Field("_infoPanelDescription", &TalentsController::_infoPanelDescription);
+    type.Field("_containersParents", &TalentsController::_containersParents)
+        .Field("_progressBar", &TalentsController::_progressBar)
+        .Field("_upgradeButton", &TalentsController::_upgradeButton)
+        .Field("_mainContainer2", &TalentsController::_mainContainer2)
+        .Field("_infoPanel", &TalentsController::_infoPanel)
+        .Field("_infoPanelName", &TalentsController::_infoPanelName)
+        .Field("_infoPanelDescription", &TalentsController::_infoPanelDescription);
 }
 
-void TalentsController::Construct(UiManager& uiManager, TalentsManager& talentsManager, ItemsManager& itemsManager, UpgradeManager& upgradeManager)
+void TalentsController::Construct(UiManager& uiManager, TalentsManager& talentsManager, ItemsManager& itemsManager,
+                                  UpgradeManager& upgradeManager)
 {
     _uiManager = &uiManager;
     _talentsManager = &talentsManager;
@@ -101,7 +108,8 @@ void TalentsController::FinishInterruptedPageTurn()
     const int level = _talentsManager->GetCurrentLevel();
     const std::vector<std::string> reached = _talentsManager->GetTalentsIdsBelow(level);
     const bool isOnTalent = reached.size() > _talentsManager->GetTalentsIdsBelow(level - 1).size();
-    if (isOnTalent && _talentsManager->IsFirstTalentReached() && reached.back() == _talentsManager->ActiveTalents()[1]) {
+    if (isOnTalent && _talentsManager->IsFirstTalentReached() &&
+        reached.back() == _talentsManager->ActiveTalents()[1]) {
         _talentsManager->UpdateActiveTalents();
         _talentsManager->UpdateProgressBarOffset(0);
     }

@@ -6,7 +6,7 @@
 namespace engine {
 class RectTransform;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 
@@ -23,7 +23,8 @@ class UpgradesProgressbarController;
 class TalentsController : public UiElement {
 public:
     static void Describe(TypeBuilder<TalentsController>& type);
-    void Construct(UiManager& uiManager, TalentsManager& talentsManager, ItemsManager& itemsManager, UpgradeManager& upgradeManager);
+    void Construct(UiManager& uiManager, TalentsManager& talentsManager, ItemsManager& itemsManager,
+                   UpgradeManager& upgradeManager);
 
     bool IsInitialized() const { return _isInitialized; }
     void ResetToDefaults() { ResetSkillsContainersView(); }

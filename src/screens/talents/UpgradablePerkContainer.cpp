@@ -10,14 +10,19 @@
 #include "frame/Constants.h"
 #include "frame/data/IData.h"
 
-
 namespace game {
 
 REGISTER_TYPES(UpgradablePerkContainer);
 
 void UpgradablePerkContainer::Describe(TypeBuilder<UpgradablePerkContainer>& type)
 {
-    type.Field("_claimedSprite", &UpgradablePerkContainer::_claimedSprite).Field("_defaultSprite", &UpgradablePerkContainer::_defaultSprite).Field("_backGround", &UpgradablePerkContainer::_backGround).Field("_amountLabel", &UpgradablePerkContainer::_amountLabel).Field("tickImage", &UpgradablePerkContainer::tickImage).Field("upgradeVfx", &UpgradablePerkContainer::upgradeVfx).Field("toDeactivateOnEmptyData", &UpgradablePerkContainer::toDeactivateOnEmptyData);
+    type.Field("_claimedSprite", &UpgradablePerkContainer::_claimedSprite)
+        .Field("_defaultSprite", &UpgradablePerkContainer::_defaultSprite)
+        .Field("_backGround", &UpgradablePerkContainer::_backGround)
+        .Field("_amountLabel", &UpgradablePerkContainer::_amountLabel)
+        .Field("tickImage", &UpgradablePerkContainer::tickImage)
+        .Field("upgradeVfx", &UpgradablePerkContainer::upgradeVfx)
+        .Field("toDeactivateOnEmptyData", &UpgradablePerkContainer::toDeactivateOnEmptyData);
 }
 
 void UpgradablePerkContainer::Construct(TalentsManager& talentsManager)

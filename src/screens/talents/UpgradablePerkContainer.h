@@ -8,7 +8,7 @@ class Image;
 class ParticleSystem;
 class Sprite;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/menu/RootCanvasWidth.h"
 
-
 namespace game {
 namespace {
 
@@ -27,7 +26,14 @@ REGISTER_TYPES(UpgradesProgressbarController);
 
 void UpgradesProgressbarController::Describe(TypeBuilder<UpgradesProgressbarController>& type)
 {
-    type.Field("skillsLabelsContainer", &UpgradesProgressbarController::skillsLabelsContainer).Field("backgraund", &UpgradesProgressbarController::backgraund).Field("mask", &UpgradesProgressbarController::mask).Field("shiftDuration", &UpgradesProgressbarController::shiftDuration).Field("fillImage", &UpgradesProgressbarController::fillImage).Field("subContainer1", &UpgradesProgressbarController::subContainer1).Field("subContainer2", &UpgradesProgressbarController::subContainer2).Field("stopValue", &UpgradesProgressbarController::stopValue);
+    type.Field("skillsLabelsContainer", &UpgradesProgressbarController::skillsLabelsContainer)
+        .Field("backgraund", &UpgradesProgressbarController::backgraund)
+        .Field("mask", &UpgradesProgressbarController::mask)
+        .Field("shiftDuration", &UpgradesProgressbarController::shiftDuration)
+        .Field("fillImage", &UpgradesProgressbarController::fillImage)
+        .Field("subContainer1", &UpgradesProgressbarController::subContainer1)
+        .Field("subContainer2", &UpgradesProgressbarController::subContainer2)
+        .Field("stopValue", &UpgradesProgressbarController::stopValue);
 }
 
 void UpgradesProgressbarController::InitPaths(const TalentsManager& talentsManager)
@@ -63,7 +69,8 @@ Async<> UpgradesProgressbarController::MoveFill()
     _isMovingFill = true;
     const Vector3 start = fillImage->LocalPosition();
     const Vector3 target = FillTarget();
-    co_await Glide(this, kFillTime, [=, this](float progress) { fillImage->SetLocalPosition(glm::mix(start, target, progress)); });
+    co_await Glide(this, kFillTime,
+                   [=, this](float progress) { fillImage->SetLocalPosition(glm::mix(start, target, progress)); });
     fillImage->SetLocalPosition(target);
     _isMovingFill = false;
 }

@@ -5,7 +5,7 @@
 namespace engine {
 class Mask;
 class RectTransform;
-}
+} // namespace engine
 
 namespace game {
 

@@ -19,9 +19,8 @@
 #include "engine/ui/layout/LinearLayout.h"
 #include "interface/buttons/Button.h"
 #include "interface/elements/UiManager.h"
-#include "screens/pause/PauseCells.h"
 #include "screens/menu/RootCanvasWidth.h"
-
+#include "screens/pause/PauseCells.h"
 
 namespace game {
 
@@ -29,7 +28,29 @@ REGISTER_TYPES(UnlockScreen);
 
 void UnlockScreen::Describe(TypeBuilder<UnlockScreen>& type)
 {
-    type.Field("_claimButton", &UnlockScreen::_claimButton).Field("_lightImage", &UnlockScreen::_lightImage).Field("_unlockTextImage", &UnlockScreen::_unlockTextImage).Field("_unlockUnitImage", &UnlockScreen::_unlockUnitImage).Field("_namePanel", &UnlockScreen::_namePanel).Field("_descriptionPanel", &UnlockScreen::_descriptionPanel).Field("_name", &UnlockScreen::_name).Field("_description", &UnlockScreen::_description).Field("_infoPanel", &UnlockScreen::_infoPanel).Field("_infoName", &UnlockScreen::_infoName).Field("_infoDescription", &UnlockScreen::_infoDescription).Field("_skillContainer", &UnlockScreen::_skillContainer).Field("_horizontalLayout", &UnlockScreen::_horizontalLayout).Field("_unlockSprites", &UnlockScreen::_unlockSprites).Field("_unitImageFlyDuration", &UnlockScreen::_unitImageFlyDuration).Field("_lightDelay", &UnlockScreen::_lightDelay).Field("_textScaleDuration", &UnlockScreen::_textScaleDuration).Field("_lightDuration", &UnlockScreen::_lightDuration).Field("_panelScaleDuration", &UnlockScreen::_panelScaleDuration).Field("_namePanelDelay", &UnlockScreen::_namePanelDelay).Field("_buttonAppearDelay", &UnlockScreen::_buttonAppearDelay).Field("_flyInEase", &UnlockScreen::_flyInEase).Field("_scaleEase", &UnlockScreen::_scaleEase);
+    type.Field("_claimButton", &UnlockScreen::_claimButton)
+        .Field("_lightImage", &UnlockScreen::_lightImage)
+        .Field("_unlockTextImage", &UnlockScreen::_unlockTextImage)
+        .Field("_unlockUnitImage", &UnlockScreen::_unlockUnitImage)
+        .Field("_namePanel", &UnlockScreen::_namePanel)
+        .Field("_descriptionPanel", &UnlockScreen::_descriptionPanel)
+        .Field("_name", &UnlockScreen::_name)
+        .Field("_description", &UnlockScreen::_description)
+        .Field("_infoPanel", &UnlockScreen::_infoPanel)
+        .Field("_infoName", &UnlockScreen::_infoName)
+        .Field("_infoDescription", &UnlockScreen::_infoDescription)
+        .Field("_skillContainer", &UnlockScreen::_skillContainer)
+        .Field("_horizontalLayout", &UnlockScreen::_horizontalLayout)
+        .Field("_unlockSprites", &UnlockScreen::_unlockSprites)
+        .Field("_unitImageFlyDuration", &UnlockScreen::_unitImageFlyDuration)
+        .Field("_lightDelay", &UnlockScreen::_lightDelay)
+        .Field("_textScaleDuration", &UnlockScreen::_textScaleDuration)
+        .Field("_lightDuration", &UnlockScreen::_lightDuration)
+        .Field("_panelScaleDuration", &UnlockScreen::_panelScaleDuration)
+        .Field("_namePanelDelay", &UnlockScreen::_namePanelDelay)
+        .Field("_buttonAppearDelay", &UnlockScreen::_buttonAppearDelay)
+        .Field("_flyInEase", &UnlockScreen::_flyInEase)
+        .Field("_scaleEase", &UnlockScreen::_scaleEase);
 }
 
 void UnlockScreen::Construct(UiManager& uiManager, UnitsManager& unitsManager, GachaManager& gachaManager)
@@ -117,18 +138,19 @@ void UnlockScreen::SetupInitialAnimationState()
 
 void UnlockScreen::PlayUnlockAnimation()
 {
-    const Tween flyIn = TweenAnchoredPosition(&RectOf(*_unlockUnitImage), *_unitOriginalPosition, _unitImageFlyDuration);
+    const Tween flyIn =
+        TweenAnchoredPosition(&RectOf(*_unlockUnitImage), *_unitOriginalPosition, _unitImageFlyDuration);
     _animationSequence = Sequence(this)
-        .Append(flyIn.SetEase(_flyInEase))
-        .AppendInterval(_lightDelay)
-        .AppendCallback([this] { _lightImage->SetEnabled(true); })
-        .Append(ScaleIn(_lightImage, _lightDuration))
-        .Append(ScaleIn(_unlockTextImage, _textScaleDuration))
-        .AppendInterval(_namePanelDelay)
-        .Append(ScaleIn(_namePanel, _panelScaleDuration))
-        .Append(ScaleIn(_descriptionPanel, _panelScaleDuration))
-        .AppendInterval(_buttonAppearDelay)
-        .Append(ScaleIn(_claimButton, _panelScaleDuration));
+                             .Append(flyIn.SetEase(_flyInEase))
+                             .AppendInterval(_lightDelay)
+                             .AppendCallback([this] { _lightImage->SetEnabled(true); })
+                             .Append(ScaleIn(_lightImage, _lightDuration))
+                             .Append(ScaleIn(_unlockTextImage, _textScaleDuration))
+                             .AppendInterval(_namePanelDelay)
+                             .Append(ScaleIn(_namePanel, _panelScaleDuration))
+                             .Append(ScaleIn(_descriptionPanel, _panelScaleDuration))
+                             .AppendInterval(_buttonAppearDelay)
+                             .Append(ScaleIn(_claimButton, _panelScaleDuration));
 }
 
 Tween UnlockScreen::ScaleIn(Ref<Component> part, float duration) const

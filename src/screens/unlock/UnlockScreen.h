@@ -10,7 +10,7 @@ class HorizontalLayout;
 class Image;
 class Sprite;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 

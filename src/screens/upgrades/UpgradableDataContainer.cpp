@@ -11,17 +11,19 @@
 #include "interface/views/AbstractDataView.h"
 #include "screens/upgrades/UpgradePrices.h"
 
-
 namespace game {
 
 REGISTER_TYPES(UpgradableDataContainer);
 
 void UpgradableDataContainer::Describe(TypeBuilder<UpgradableDataContainer>& type)
 {
-    type.Field("_key", &UpgradableDataContainer::_key).Field("_itemId", &UpgradableDataContainer::_itemId).Field("_UpgradeButton", &UpgradableDataContainer::_UpgradeButton);
+    type.Field("_key", &UpgradableDataContainer::_key)
+        .Field("_itemId", &UpgradableDataContainer::_itemId)
+        .Field("_UpgradeButton", &UpgradableDataContainer::_UpgradeButton);
 }
 
-void UpgradableDataContainer::Construct(UpgradeManager& upgradeManager, ItemsManager& itemsManager, InventoriesManager& inventoriesManager)
+void UpgradableDataContainer::Construct(UpgradeManager& upgradeManager, ItemsManager& itemsManager,
+                                        InventoriesManager& inventoriesManager)
 {
     _upgradeManager = &upgradeManager;
     _itemsManager = &itemsManager;

@@ -12,7 +12,6 @@
 #include "frame/Constants.h"
 #include "screens/upgrades/UpgradePrices.h"
 
-
 namespace game {
 
 REGISTER_TYPES(UpgradeBadge, UpgradeItemAvailableController, DeckUpgradesAvailableController);
@@ -22,7 +21,8 @@ void UpgradeBadge::Describe(TypeBuilder<UpgradeBadge>& type)
     type.Field("_activeObject", &UpgradeBadge::_activeObject);
 }
 
-void UpgradeBadge::Construct(PurchasesManager& purchasesManager, InventoriesManager& inventoriesManager, UpgradeManager& upgradeManager)
+void UpgradeBadge::Construct(PurchasesManager& purchasesManager, InventoriesManager& inventoriesManager,
+                             UpgradeManager& upgradeManager)
 {
     _purchasesManager = &purchasesManager;
     _inventoriesManager = &inventoriesManager;
@@ -41,7 +41,8 @@ void UpgradeItemAvailableController::Construct(ItemsManager& itemsManager)
 
 void DeckUpgradesAvailableController::Describe(TypeBuilder<DeckUpgradesAvailableController>& type)
 {
-    type.Field("_takeAllAvailableHeroes", &DeckUpgradesAvailableController::_takeAllAvailableHeroes).Field("_upgradesList", &DeckUpgradesAvailableController::_upgradesList);
+    type.Field("_takeAllAvailableHeroes", &DeckUpgradesAvailableController::_takeAllAvailableHeroes)
+        .Field("_upgradesList", &DeckUpgradesAvailableController::_upgradesList);
 }
 
 Async<> UpgradeBadge::Refresh()

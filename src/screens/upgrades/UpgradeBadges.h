@@ -14,7 +14,8 @@ class UpgradeManager;
 class UpgradeBadge : public Component {
 public:
     static void Describe(TypeBuilder<UpgradeBadge>& type);
-    void Construct(PurchasesManager& purchasesManager, InventoriesManager& inventoriesManager, UpgradeManager& upgradeManager);
+    void Construct(PurchasesManager& purchasesManager, InventoriesManager& inventoriesManager,
+                   UpgradeManager& upgradeManager);
     Async<> Refresh();
 
 protected:

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "screens/upgrades/UpgradeViews.h"
 
-
 namespace game {
 
 REGISTER_TYPES(UpgradeDisplay, UpgradeLevelDisplay, DamageDisplay, UpgradeFVXDisplay);
@@ -39,7 +38,8 @@ void DamageDisplay::Construct(TalentsManager& talentsManager)
 
 void UpgradeFVXDisplay::Describe(TypeBuilder<UpgradeFVXDisplay>& type)
 {
-    type.Field("_particleSystem", &UpgradeFVXDisplay::_particleSystem).Field("_animation", &UpgradeFVXDisplay::_animation);
+    type.Field("_particleSystem", &UpgradeFVXDisplay::_particleSystem)
+        .Field("_animation", &UpgradeFVXDisplay::_animation);
 }
 
 void UpgradeDisplay::OnEnable()

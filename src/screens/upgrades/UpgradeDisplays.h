@@ -6,7 +6,7 @@ namespace engine {
 class ClipPlayer;
 class ParticleSystem;
 class Text;
-}
+} // namespace engine
 
 namespace game {
 

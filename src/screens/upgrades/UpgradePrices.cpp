@@ -9,7 +9,6 @@
 #include "economy/purchases/Prices.h"
 #include "economy/upgrades/UpgradeManager.h"
 
-
 namespace game {
 namespace {
 

@@ -8,14 +8,14 @@
 #include "engine/ui/Text.h"
 #include "frame/data/IData.h"
 
-
 namespace game {
 
 REGISTER_TYPES(UpgradeLevelAttributableView, CanUpgradeView);
 
 void UpgradeLevelAttributableView::Describe(TypeBuilder<UpgradeLevelAttributableView>& type)
 {
-    type.Field("_nameText", &UpgradeLevelAttributableView::_nameText).Field("_prefix", &UpgradeLevelAttributableView::_prefix);
+    type.Field("_nameText", &UpgradeLevelAttributableView::_nameText)
+        .Field("_prefix", &UpgradeLevelAttributableView::_prefix);
 }
 
 void UpgradeLevelAttributableView::Construct(UpgradeManager& upgradeManager)
@@ -25,7 +25,10 @@ void UpgradeLevelAttributableView::Construct(UpgradeManager& upgradeManager)
 
 void CanUpgradeView::Describe(TypeBuilder<CanUpgradeView>& type)
 {
-    type.Field("_upgradeTexts", &CanUpgradeView::_upgradeTexts).Field("_sceneObjects", &CanUpgradeView::_sceneObjects).Field("_defaultColor", &CanUpgradeView::_defaultColor).Field("_cantUpgradeColor", &CanUpgradeView::_cantUpgradeColor);
+    type.Field("_upgradeTexts", &CanUpgradeView::_upgradeTexts)
+        .Field("_sceneObjects", &CanUpgradeView::_sceneObjects)
+        .Field("_defaultColor", &CanUpgradeView::_defaultColor)
+        .Field("_cantUpgradeColor", &CanUpgradeView::_cantUpgradeColor);
 }
 
 void CanUpgradeView::Construct(PurchasesManager& purchasesManager)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/views/AbstractDataView.h"
 #include "engine/math/Color.h"
+#include "interface/views/AbstractDataView.h"
 #include "interface/views/AttributableViews.h"
 
 namespace engine {
