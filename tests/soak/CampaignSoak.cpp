@@ -3,6 +3,7 @@
 #include "support/game/Campaigner.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace game {
@@ -12,6 +13,8 @@ constexpr int kCampaignLevels = 12;
 constexpr int kMostBattles = 30;
 constexpr int kIdleBattles = 20;
 constexpr int kIdleStopsBy = 7;
+constexpr float kShortestBattle = 2 * 60; // seconds, of a battle that is won
+constexpr float kLongestBattle = 4 * 60;
 
 std::string Minutes(float seconds)
 {
@@ -41,21 +44,28 @@ TEST(Soak, Campaigns)
             idleLevel = idler.Get<LevelsManager>().LastTotalLevel();
         }
 
-        durations.insert(durations.end(), record.battleSeconds.begin(), record.battleSeconds.end());
-        const auto [shortest, longest] = std::ranges::minmax(record.battleSeconds);
-        fmt::print("seed {}: the campaign in {} battles ({} won), then level {}; battles of {} to {}; "
+        durations.insert(durations.end(), record.wonSeconds.begin(), record.wonSeconds.end());
+        const auto [shortest, longest] = std::ranges::minmax(record.wonSeconds);
+        std::vector<std::string> each;
+        for (size_t battle = 0; battle < record.battleSeconds.size(); ++battle)
+            each.push_back(fmt::format("{} {}", record.levels[battle], Minutes(record.battleSeconds[battle])));
+        fmt::print("seed {}: the campaign in {} battles ({} won), then level {}; won in {} to {} (all: {}); "
                    "without merging or spending, level {} after {} battles\n",
-                   seed, record.battlesToFinish, record.wins, loopLevel, Minutes(shortest), Minutes(longest), idleLevel,
-                   idleBattles);
+                   seed, record.battlesToFinish, record.wins, loopLevel, Minutes(shortest), Minutes(longest),
+                   fmt::join(each, ", "), idleLevel, idleBattles);
 
         EXPECT_GT(record.battlesToFinish, 0) << "seed " << seed;
         EXPECT_GE(record.battlesToFinish, kCampaignLevels) << "seed " << seed;
         EXPECT_GT(loopLevel, kCampaignLevels) << "seed " << seed;
+        EXPECT_LE(record.battlesToFinish, kMostBattles) << "seed " << seed;
         EXPECT_LE(idleLevel, kIdleStopsBy) << "seed " << seed;
+        EXPECT_GE(shortest, kShortestBattle) << "seed " << seed;
+        EXPECT_LE(longest, kLongestBattle) << "seed " << seed;
     }
     std::ranges::sort(durations);
-    fmt::print("campaign_battles: {}\nbattle_median_s: {:.0f}\nbattle_shortest_s: {:.0f}\nbattle_longest_s: {:.0f}\n",
-               durations.size(), durations[durations.size() / 2], durations.front(), durations.back());
+    fmt::print(
+        "campaign_battles_won: {}\nbattle_median_s: {:.0f}\nbattle_shortest_s: {:.0f}\nbattle_longest_s: {:.0f}\n",
+        durations.size(), durations[durations.size() / 2], durations.front(), durations.back());
 }
 
 } // namespace

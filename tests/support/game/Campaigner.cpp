@@ -48,7 +48,11 @@ bool Campaigner::Fight()
     const double start = Time::Elapsed();
     TouchPlayer player(*this, {.merges = _style.mergesAndSpends});
     player.PlayUntil([this] { return _hasWon.has_value(); });
-    _record.battleSeconds.push_back(static_cast<float>(Time::Elapsed() - start));
+    const auto seconds = static_cast<float>(Time::Elapsed() - start);
+    _record.battleSeconds.push_back(seconds);
+    if (*_hasWon)
+        _record.wonSeconds.push_back(seconds);
+    _record.levels.push_back(*_hasWon ? level : -level);
     player.PlayUntil([this] { return IsVisible("Continue"); }, kResultPatience);
     LeaveResult();
 

@@ -17,6 +17,8 @@ struct CampaignRecord {
     /// Battles fought until the twelfth level was won; 0 while it has not been.
     int battlesToFinish = 0;
     std::vector<float> battleSeconds; // of game time, for each battle after the tutorial
+    std::vector<float> wonSeconds;    // the same, of the battles won
+    std::vector<int> levels;          // of each battle after the tutorial, negative where it was lost
 };
 
 /// A new player who goes through the whole campaign by touches alone: the first launch, the tutorial battle, and
