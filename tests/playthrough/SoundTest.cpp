@@ -68,6 +68,7 @@ TEST(Playthrough, BattleIsHeardAndEffectsReturn)
 
     EXPECT_FALSE(game.Find<VFXInstance>());
     EXPECT_FALSE(game.Find<ImageInstance>());
+    EXPECT_FALSE(game.Find<TextInstance>());
     EXPECT_FALSE(game.Find<Projectile>());
 }
 
