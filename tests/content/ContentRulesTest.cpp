@@ -48,6 +48,9 @@
 #include "presentation/audio/AudioData.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/colors/ColorsConfig.h"
+#include "presentation/colors/UnitColorController.h"
+#include "presentation/effects/VFXHandlers.h"
+#include "presentation/hits/VisualizeDamageReceiver.h"
 #include "screens/loading/LoadingData.h"
 #include "support/game/BattleTest.h"
 
@@ -215,12 +218,18 @@ TEST_F(ContentRules, ProjectilesEndTheirOwnFlights)
     });
 }
 
-TEST_F(ContentRules, EveryLevelHasItsColoursAndEveryFadeItsCurve)
+TEST_F(ContentRules, LevelsAndEnemiesHaveTheirColoursAndFadesTheirCurves)
 {
     ForEachLevel([this](int number, const LevelData& level) {
         const SpawnConfig& waves = *level.GetSpawnConfig();
         for (const std::string& key : {waves.Color1(), waves.Color2()})
             EXPECT_NO_THROW(Get<ColorsConfig>().Scheme(key)) << "level " << number;
+    });
+
+    ForEachShipped<UnitColorController>([](UnitColorController& colors) {
+        EXPECT_TRUE(Setting<Ref<VisualizeDamageReceiver>>(colors, "_visualizeDamageReceiver"))
+            << "hits keep one colour";
+        EXPECT_TRUE(Setting<Ref<SlimeDeathVFXHandler>>(colors, "_slimeDeathVFX")) << "deaths keep one colour";
     });
 
     using Sounds = OrderedMap<std::string, std::shared_ptr<AudioData>>;
