@@ -144,10 +144,10 @@ TEST_F(ContentRules, SkillsAndRageFindTheirHeroesAndCardsNameTheirTiers)
         const Ref<UnitData> data = units.GetUnitData(hero);
         ASSERT_TRUE(data);
         EXPECT_TRUE((data->ContainAttribute<StaticsTag, HeroTypeAttribute>()));
-        // The meter is full at 1: a rage comes every seven to twenty-five attacks, not at the first.
+        // The meter is full at 1: a rage comes every ten to twenty attacks, not at the first.
         const float step = data->GetValueOr<CharacteristicsTag, RageStepAttribute>();
-        EXPECT_GE(step, 0.04f);
-        EXPECT_LE(step, 0.15f);
+        EXPECT_GE(step, 0.05f);
+        EXPECT_LE(step, 0.1f);
         EXPECT_THAT(units.RageUnitsIds(), testing::Contains("Rage " + hero + " Skill"));
         for (const int level : {2, 3})
             EXPECT_TRUE(Get<GachaManager>().GetGachaData(fmt::format("Rage {} {}", hero, level)));
