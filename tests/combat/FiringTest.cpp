@@ -233,12 +233,19 @@ TEST_F(Firing, RageCardsPickedWhileTheHeroWaitsInTheHandCountOnceItIsPlayed)
 
 TEST_F(Firing, ARageWhoseShotFailsStillEnds)
 {
-    const Ref<Unit> hero = SpawnUnit("Cowboy Girl", "B1");
-    BreakProjectileOf("Rage Cowboy Girl Skill");
-    SpawnDummy(kInFront);
-    SetRage(hero, 1);
-    RunUntil([&] { return !Has<RageEffectAttribute>(hero); }, "the rage to end", 2);
-    EXPECT_FALSE(Logs().TakeErrors().empty());
+    // A volley from the hero, and strikes that fall on the targets.
+    for (const std::string id : {"Cowboy Girl", "Kunai Girl"}) {
+        SCOPED_TRACE(id);
+        const Ref<Unit> hero = SpawnUnit(id, "B1");
+        BreakProjectileOf("Rage " + id + " Skill");
+        const Ref<Unit> dummy = SpawnDummy(kInFront);
+        SetRage(hero, 1);
+        RunUntil([&] { return !Has<RageEffectAttribute>(hero); }, "the rage to end", 2);
+        EXPECT_FALSE(Logs().TakeErrors().empty());
+        EXPECT_EQ((hero->GetValueOr<VariablesTag, RageAttribute>()), 0);
+        hero->Release();
+        dummy->Release();
+    }
 }
 
 TEST_F(Firing, ADependentSkillAlternatesHoweverOftenItWasReenabled)

@@ -17,11 +17,16 @@
 #include "battle/waves/MovementPath.h"
 #include "battle/waves/SpawnConfig.h"
 #include "combat/attack/AttackHandlers.h"
+#include "combat/damage/AbstractDamageProvider.h"
 #include "combat/damage/IDamageReceiver.h"
+#include "combat/damage/ProjectileDamageProviders.h"
 #include "combat/health/SpecialDeaths.h"
 #include "combat/hits/CombatAttributes.h"
 #include "combat/targets/CombatTarget.h"
 #include "combat/targets/CombatTargetController.h"
+#include "economy/gacha/GachaAttributes.h"
+#include "economy/gacha/GachaData.h"
+#include "economy/gacha/GachaManager.h"
 #include "economy/pickups/ItemInstanceSpawnController.h"
 #include "economy/pickups/LootFactory.h"
 #include "economy/rewards/RewardAttribute.h"
@@ -38,6 +43,19 @@
 #include "motion/enemies/SlimeEnemyController.h"
 #include "motion/movement/SharkPathController.h"
 #include "motion/projectiles/Projectile.h"
+#include "motion/projectiles/deaths/SmoothDeathHandlers.h"
+#include "motion/projectiles/impacts/RicochetController.h"
+#include "motion/projectiles/movers/ArcMovers.h"
+#include "motion/projectiles/movers/ChakramProjectileMovementController.h"
+#include "motion/projectiles/movers/ProjectileBallisticMovementController.h"
+#include "motion/projectiles/movers/ProjectileDurationMovementController.h"
+#include "motion/projectiles/strikes/LightingProjectileController.h"
+#include "presentation/audio/AudioData.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/colors/ColorsConfig.h"
+#include "presentation/colors/UnitColorController.h"
+#include "presentation/effects/VFXHandlers.h"
+#include "presentation/hits/VisualizeDamageReceiver.h"
 #include "screens/loading/LoadingData.h"
 #include "support/game/BattleTest.h"
 
@@ -106,7 +124,134 @@ void ExpectSharksToSurface(const MovementPath& path, const GameObject& scene)
     }
 }
 
-class ContentRules : public BattleTest {};
+class ContentRules : public BattleTest {
+protected:
+    /// Gives the check each level once, with its number; returns how many there are.
+    int ForEachLevel(const std::function<void(int, const LevelData&)>& check)
+    {
+        LevelsManager& levels = Get<LevelsManager>();
+        std::set<const LevelData*> seen;
+        for (int number = 1;; ++number) {
+            levels.SelectLevelFromTotalLevel(number);
+            const LevelData& level = *levels.GetSelectedLevelData();
+            if (!seen.insert(&level).second)
+                return static_cast<int>(seen.size());
+            check(number, level);
+        }
+    }
+};
+
+TEST_F(ContentRules, SkillsAndRageFindTheirHeroesAndCardsNameTheirTiers)
+{
+    UnitsManager& units = Get<UnitsManager>();
+    for (const std::string& hero : units.HeroesIds()) {
+        SCOPED_TRACE(hero);
+        const Ref<UnitData> data = units.GetUnitData(hero);
+        ASSERT_TRUE(data);
+        EXPECT_TRUE((data->ContainAttribute<StaticsTag, HeroTypeAttribute>()));
+        // The meter is full at 1: a rage comes every ten to twenty attacks, not at the first.
+        const float step = data->GetValueOr<CharacteristicsTag, RageStepAttribute>();
+        EXPECT_GE(step, 0.05f);
+        EXPECT_LE(step, 0.1f);
+        EXPECT_THAT(units.RageUnitsIds(), testing::Contains("Rage " + hero + " Skill"));
+        for (const int level : {2, 3})
+            EXPECT_TRUE(Get<GachaManager>().GetGachaData(fmt::format("Rage {} {}", hero, level)));
+    }
+    for (const std::string& rage : units.RageUnitsIds()) {
+        const std::string parent = units.GetUnitData(rage)->GetValueOr<StaticsTag, ParentUnitKeyAttribute>();
+        EXPECT_THAT(units.HeroesIds(), testing::Contains(parent)) << rage;
+    }
+
+    for (const auto& entry : Get<GachaManager>().GetGacha().GachaInfos()) {
+        const Ref<GachaData> card = Get<GachaManager>().GetGachaData(entry->Id());
+        const Ref<UnitData> unit = units.GetUnitData(card->GetValueOr<StaticsTag, UnitAttribute>());
+        if (!unit || !unit->ContainAttribute<StaticsTag, ParentUnitKeyAttribute>())
+            continue;
+        SCOPED_TRACE(entry->Id());
+        EXPECT_THAT(units.HeroesIds(), testing::Contains(unit->GetValueOr<StaticsTag, ParentUnitKeyAttribute>()));
+        const auto group = card->GetAttribute<StaticsTag, GachaGroupAttribute>();
+        ASSERT_TRUE(group);
+        EXPECT_TRUE(entry->Id().ends_with(fmt::format(" {}", group->GachaTier())));
+    }
+}
+
+TEST_F(ContentRules, ProjectilesEndTheirOwnFlights)
+{
+    constexpr float kGravity = 9.81f;
+    float longestReach = 0;
+    for (const Ref<UnitData>& unit : Get<UnitsManager>().GetPlayerDatas())
+        longestReach = std::max(longestReach, unit->GetValueOr<CharacteristicsTag, AttackDistanceAttribute>());
+
+    ForEachShipped<Projectile>([&](Projectile& projectile) {
+        const float speed = projectile.GetValueOr<CharacteristicsTag, MovementSpeedAttribute>();
+        float flight = projectile.GetValueOr<CharacteristicsTag, DurationAttribute>();
+        // A chakram turns back at its target, wherever its greatest distance lies.
+        if (projectile.GetComponent<ChakramProjectileMovementController>())
+            flight += longestReach / speed;
+        else if (const auto mover = projectile.GetComponent<VelocityMover>(); mover && speed > 0)
+            flight += Setting<float>(*mover, "_maxDistance") / speed;
+        if (projectile.GetComponent<TimedMover>())
+            flight += projectile.GetValueOr<CharacteristicsTag, MoveDurationAttribute>();
+        if (projectile.GetComponent<ProjectileBallisticMovementController>())
+            EXPECT_GE(speed * speed, kGravity * longestReach) << "its arc falls short of what its shooter aims at";
+
+        if (const auto death = projectile.GetComponent<ProjectileSmoothDeathHandler>()) {
+            const auto provider = projectile.GetComponent<ProjectileDamageProvider>();
+            ASSERT_TRUE(provider);
+            EXPECT_TRUE(Setting<bool>(*provider, "_setParent")) << "smooth deaths play only for the stuck";
+            flight += Setting<float>(*death, "_delay") + Setting<float>(*death, "_duration");
+            if (Is<SawSmoothDeathHandler>(death.Get()))
+                flight += Setting<float>(*death, "_moveDuration");
+        }
+        EXPECT_TRUE(Setting<bool>(projectile, "_autoRelease"));
+        EXPECT_GT(Setting<float>(projectile, "_releaseTime"), flight) << "it would be taken back in flight";
+
+        const auto& components = projectile.GetGameObject()->Components();
+        const auto indexOf = [&components](const Type& type) {
+            return std::ranges::find_if(components, [&](const auto& part) { return part->GetType().IsA(type); }) -
+                   components.begin();
+        };
+        if (projectile.GetComponent<RicochetController>())
+            EXPECT_LT(indexOf(TypeOf<RicochetController>()), indexOf(TypeOf<AbstractDamageProvider>()))
+                << "the damage provider would not know of the bounce to come";
+        if (const auto lightning = projectile.GetComponent<LightingProjectileController>()) {
+            const auto& multipliers = Setting<OrderedMap<int, float>>(
+                *projectile.GetComponent<LightningDamageProvider>(), "_hitDamageMultiplier");
+            for (int hop = 0; hop < Setting<int>(*lightning, "_maxRicocheCount"); ++hop)
+                EXPECT_TRUE(multipliers.TryGet(hop)) << "hop " << hop;
+        }
+    });
+}
+
+TEST_F(ContentRules, LevelsAndEnemiesHaveTheirColoursAndFadesTheirCurves)
+{
+    ForEachLevel([this](int number, const LevelData& level) {
+        const SpawnConfig& waves = *level.GetSpawnConfig();
+        for (const std::string& key : {waves.Color1(), waves.Color2()})
+            EXPECT_NO_THROW(Get<ColorsConfig>().Scheme(key)) << "level " << number;
+    });
+
+    ForEachShipped<UnitColorController>([](UnitColorController& colors) {
+        EXPECT_TRUE(Setting<Ref<VisualizeDamageReceiver>>(colors, "_visualizeDamageReceiver"))
+            << "hits keep one colour";
+        EXPECT_TRUE(Setting<Ref<SlimeDeathVFXHandler>>(colors, "_slimeDeathVFX")) << "deaths keep one colour";
+    });
+
+    using Sounds = OrderedMap<std::string, std::shared_ptr<AudioData>>;
+    for (const auto& [key, sound] :
+         Setting<Sounds>(*GetSystem<Assets>().Load<AudioConfig>("configs/audio"), "_audioDatas")) {
+        SCOPED_TRACE(key);
+        if (Is<SingleAudioData>(sound.get())) {
+            if (Setting<float>(*sound, "_fadeInTime") > 0)
+                EXPECT_GT(Setting<Curve>(*sound, "_fadeInCurve").Evaluate(1), 0) << "it would fade in to silence";
+            if (Setting<float>(*sound, "_fadeOutTime") > 0)
+                EXPECT_GT(Setting<Curve>(*sound, "_fadeOutCurve").Evaluate(0), 0) << "it would fade out at once";
+        } else {
+            const auto& keys = Setting<std::vector<std::string>>(*sound, "_keys");
+            EXPECT_EQ(std::set(keys.begin(), keys.end()).size(), keys.size()) << "a playlist names a track twice";
+        }
+    }
+}
 
 TEST_F(ContentRules, UnitTemplatesHoldWhatIsNeededBeforeTheirDataArrives)
 {
@@ -215,13 +360,7 @@ TEST_F(ContentRules, FieldsHaveWalkablePaths)
 
 TEST_F(ContentRules, WavesSendKnownEnemiesDownPathsOnWhichTheyCanBeKilled)
 {
-    LevelsManager& levels = Get<LevelsManager>();
-    std::set<const LevelData*> seen;
-    for (int number = 1;; ++number) {
-        levels.SelectLevelFromTotalLevel(number);
-        const LevelData& level = *levels.GetSelectedLevelData();
-        if (!seen.insert(&level).second)
-            break;
+    const int count = ForEachLevel([this](int number, const LevelData& level) {
         SCOPED_TRACE(fmt::format("level {}", number));
         const GameObject& scene =
             PrototypeAt(level.GetLoadingData()->GetLoadingParameters().front().GetAssetReference().Address());
@@ -237,8 +376,8 @@ TEST_F(ContentRules, WavesSendKnownEnemiesDownPathsOnWhichTheyCanBeKilled)
                 }
             }
         }
-    }
-    EXPECT_GT(seen.size(), 12u);
+    });
+    EXPECT_GT(count, 12);
 }
 
 TEST_F(ContentRules, BattlesStartBeforeTheirWavesAndCoinsAndBlockersPayAndVanish)

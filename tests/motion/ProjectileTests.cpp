@@ -155,7 +155,8 @@ TEST_F(Projectiles, TheWaitsOfALifeThatEndedLeaveTheNextLifeAlone)
     const Ref<Unit> shooter = AddShooter();
     const Ref<Unit> bystander = AddDummy({-3, 0, 4});
 
-    for (const char* id : {"bullet", "mortar_shell", "saw", "trap", "lightning", "ricochet_bullet"}) {
+    for (const char* id : {"bullet", "mortar_shell", "rocket", "saw", "trap", "lightning", "ricochet_bullet",
+                           "snow_storm", "fire_burst"}) {
         SCOPED_TRACE(id);
         const Life usual = Watch(id, shooter);
 

@@ -1,8 +1,10 @@
+#include "economy/gacha/GachaController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "interface/effects/FloatingInstances.h"
 #include "motion/projectiles/Projectile.h"
 #include "presentation/effects/VFXInstance.h"
+#include "screens/cards/GachaScreen.h"
 #include "screens/results/ResultScreens.h"
 #include "support/game/GameTest.h"
 #include "support/game/MenuGame.h"
@@ -55,7 +57,12 @@ TEST(Playthrough, BattleIsHeardAndEffectsReturn)
     const Ear& ear = StartListening();
 
     game.StartBattle();
-    TouchPlayer(game).PlayUntil<ResultScreen>();
+    TouchPlayer player(game);
+    player.PlayUntil([&] { return !game.Find<GachaScreen>(); });
+    // Whatever the draws bring, a pair to merge.
+    for (int copy = 0; copy < 2; ++copy)
+        game.Find<GachaController>()->ForceGacha("Minigun Turret");
+    player.PlayUntil<ResultScreen>();
     game.RunSeconds(5);
 
     EXPECT_GT(ear.peak, 0.1f);
@@ -68,6 +75,7 @@ TEST(Playthrough, BattleIsHeardAndEffectsReturn)
 
     EXPECT_FALSE(game.Find<VFXInstance>());
     EXPECT_FALSE(game.Find<ImageInstance>());
+    EXPECT_FALSE(game.Find<TextInstance>());
     EXPECT_FALSE(game.Find<Projectile>());
 }
 

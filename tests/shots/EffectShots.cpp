@@ -69,6 +69,8 @@ TEST(Shots, Statuses)
         particles->GetTransform()->Child(status)->GetComponent<ParticleSystem>()->Play();
     }
     stage.RunSeconds(1);
+    // Off the edge, the text would be cut short.
+    stage.NextPlace();
     stage
         .Build(R"({ "components": { "PopUpTextController": {
             "_contract": "effects/floating_text", "_spawnPoint": ".", "_moveY": 1.2, "_objectLifetime": 1 } } })",
