@@ -31,7 +31,9 @@
 #include "motion/animation/AnimationsHandlers.h"
 #include "motion/animation/AnimatorEventsListener.h"
 #include "motion/enemies/SlimeEnemyController.h"
+#include "motion/movement/PointMover.h"
 #include "motion/movement/SharkPathController.h"
+#include "motion/player/PlayerController.h"
 #include "motion/projectiles/Projectile.h"
 #include "screens/loading/LoadingData.h"
 #include "support/game/BattleTest.h"
@@ -234,6 +236,23 @@ TEST_F(ContentRules, WavesSendKnownEnemiesDownPathsOnWhichTheyCanBeKilled)
         }
     }
     EXPECT_GT(seen.size(), 12u);
+}
+
+TEST_F(ContentRules, TurningSpeedsAreDegreesForWalkersAndRatesForTheCharacter)
+{
+    // A rate read as degrees barely turns a walker; degrees read as a rate snap the character round.
+    const auto turningOf = [this](Unit& unit) {
+        const Ref<UnitData> data = Get<UnitsManager>().GetUnitData(unit.Id());
+        const Ref<IAttributable> bag = data && data->ContainAttribute<CharacteristicsTag, RotationSpeedAttribute>()
+                                           ? Ref<IAttributable>(data)
+                                           : Ref<IAttributable>(&unit);
+        return bag->GetValueOr<CharacteristicsTag, RotationSpeedAttribute>();
+    };
+    ForEachShipped<PointMover>(
+        [&](PointMover& walker) { EXPECT_GE(turningOf(*walker.GetComponent<Unit>()), 90) << "degrees a second"; });
+    ForEachShipped<PlayerController>([&](PlayerController& character) {
+        EXPECT_LE(turningOf(*character.GetComponent<Unit>()), 30) << "shares of a turn a second";
+    });
 }
 
 } // namespace
