@@ -193,6 +193,8 @@ TEST_F(Projectiles, OneTakenBackBeforeItsFirstStepStaysAsItWasPooled)
         RunFrames(3);
         EXPECT_EQ(body->Position(), place);
         EXPECT_EQ(body->Rotation(), facing);
+        EXPECT_FALSE((projectile->GetAttribute<VariablesTag, MovePositionAttribute>()->OnValueChanged.HasSubscribers()))
+            << "something still watches it in its pool";
     }
 }
 
