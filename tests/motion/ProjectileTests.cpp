@@ -198,6 +198,19 @@ TEST_F(Projectiles, OneTakenBackBeforeItsFirstStepStaysAsItWasPooled)
     }
 }
 
+TEST_F(Projectiles, OneThatStaysLevelKeepsItsHeadingWhenItDropsStraightDown)
+{
+    const Ref<Unit> shooter = AddShooter();
+    for (const char* id : {"trap", "saw"}) {
+        SCOPED_TRACE(id);
+        Factory()->SpawnProjectile(id, shooter, {0, 3, 4}, {0, 0, 4}, LookRotation(kRight)).Forget();
+        const Ref<Projectile> projectile = WaitFor<Projectile>();
+        RunFrames(3);
+        EXPECT_LT(Angle(projectile->GetTransform()->Forward(), kRight), 1);
+        RunUntilAllAreBack();
+    }
+}
+
 TEST_F(Projectiles, OneReleasedInsideItsHitDoesNotSweepFromThereInItsNextLife)
 {
     const Ref<Unit> shooter = AddShooter();
