@@ -41,7 +41,9 @@
 #include "motion/animation/AnimationsHandlers.h"
 #include "motion/animation/AnimatorEventsListener.h"
 #include "motion/enemies/SlimeEnemyController.h"
+#include "motion/movement/PointMover.h"
 #include "motion/movement/SharkPathController.h"
+#include "motion/player/PlayerController.h"
 #include "motion/projectiles/Projectile.h"
 #include "motion/projectiles/deaths/SmoothDeathHandlers.h"
 #include "motion/projectiles/impacts/RicochetController.h"
@@ -413,6 +415,23 @@ TEST_F(ContentRules, BattlesStartBeforeTheirWavesAndCoinsAndBlockersPayAndVanish
             };
             EXPECT_TRUE(isHidden(body->GetRenderer()->GetTransform())) << "a broken blocker that stays in view";
         }
+    });
+}
+
+TEST_F(ContentRules, TurningSpeedsAreDegreesForWalkersAndRatesForTheCharacter)
+{
+    // A rate read as degrees barely turns a walker; degrees read as a rate snap the character round.
+    const auto turningOf = [this](Unit& unit) {
+        const Ref<UnitData> data = Get<UnitsManager>().GetUnitData(unit.Id());
+        const Ref<IAttributable> bag = data && data->ContainAttribute<CharacteristicsTag, RotationSpeedAttribute>()
+                                           ? Ref<IAttributable>(data)
+                                           : Ref<IAttributable>(&unit);
+        return bag->GetValueOr<CharacteristicsTag, RotationSpeedAttribute>();
+    };
+    ForEachShipped<PointMover>(
+        [&](PointMover& walker) { EXPECT_GE(turningOf(*walker.GetComponent<Unit>()), 90) << "degrees a second"; });
+    ForEachShipped<PlayerController>([&](PlayerController& character) {
+        EXPECT_LE(turningOf(*character.GetComponent<Unit>()), 30) << "shares of a turn a second";
     });
 }
 

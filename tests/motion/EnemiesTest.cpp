@@ -152,20 +152,29 @@ TEST_F(EnemiesTest, AnEmptyPathIsReportedAndSkipped)
 TEST_F(EnemiesTest, ABossLeapsInAndAnInterruptedLeapLeavesNothingBehind)
 {
     LoadShortPath({6, 1, -3}, {});
-    const auto spawnBoss = [this] {
+    const auto spawnBoss = [this](bool isAirborne) {
         const Ref<Unit> boss = SpawnOnShortPath("Boss");
         boss->AddAttribute<EffectsTag, BossEffectAttribute>();
-        RunUntil([&] { return PositionOf(boss).y > 1.9f; }, "the top of the leap");
+        if (isAirborne)
+            RunUntil([&] { return PositionOf(boss).y > 1.9f; }, "the top of the leap");
+        else
+            RunFrames(2); // it is still being placed on its path
         return boss;
     };
-    const Ref<Unit> boss = spawnBoss();
-    boss->Release();
-    const Vector3 parked = PositionOf(boss);
-    RunSeconds(1);
-    EXPECT_EQ(PositionOf(boss), parked);
-    EXPECT_FALSE(AnimatorOf(boss)->GetBool("Finish Jump") || AnimatorOf(boss)->GetBool("Walk"));
+    Ref<Unit> boss;
+    for (const bool isAirborne : {false, true}) {
+        SCOPED_TRACE(isAirborne ? "in mid-leap" : "before the leap");
+        const Ref<Unit> spawned = spawnBoss(isAirborne);
+        ASSERT_TRUE(!boss || spawned == boss);
+        boss = spawned;
+        boss->Release();
+        const Vector3 parked = PositionOf(boss);
+        RunSeconds(1.5f);
+        EXPECT_EQ(PositionOf(boss), parked);
+        EXPECT_FALSE(AnimatorOf(boss)->GetBool("Finish Jump") || AnimatorOf(boss)->GetBool("Walk"));
+    }
 
-    ASSERT_EQ(spawnBoss(), boss);
+    ASSERT_EQ(spawnBoss(true), boss);
     RunUntil([&] { return Find<ParticleSystem>("Landing")->IsPlaying(); });
     EXPECT_LT(Distance(PositionOf(boss), {0, 0, 1}), 0.05f);
     EXPECT_EQ(AnimatorOf(boss)->StateName(), "Land");

@@ -176,6 +176,42 @@ TEST_F(Projectiles, TheWaitsOfALifeThatEndedLeaveTheNextLifeAlone)
     }
 }
 
+TEST_F(Projectiles, OneTakenBackBeforeItsFirstStepStaysAsItWasPooled)
+{
+    const Ref<Unit> shooter = AddShooter();
+    const Ref<Unit> target = AddDummy({0, 0, 4});
+    for (const char* id : {"bullet", "mortar_shell", "rocket", "chakram", "saw", "titan_spear"}) {
+        SCOPED_TRACE(id);
+        const Ref<Projectile> projectile = Fire(id, shooter, target);
+        RunUntilAllAreBack();
+
+        Factory()->SpawnProjectile(id, shooter, {5, 0.5f, 4}, {9, 0.5f, 9}, kIdentity).Forget();
+        ASSERT_TRUE(IsOut(projectile)) << "it did not come straight out of its pool";
+        projectile->Release();
+        const Ref<Transform> body = projectile->GetTransform();
+        const Vector3 place = body->Position();
+        const Quaternion facing = body->Rotation();
+        RunFrames(3);
+        EXPECT_EQ(body->Position(), place);
+        EXPECT_EQ(body->Rotation(), facing);
+        EXPECT_FALSE((projectile->GetAttribute<VariablesTag, MovePositionAttribute>()->OnValueChanged.HasSubscribers()))
+            << "something still watches it in its pool";
+    }
+}
+
+TEST_F(Projectiles, OneThatStaysLevelKeepsItsHeadingWhenItDropsStraightDown)
+{
+    const Ref<Unit> shooter = AddShooter();
+    for (const char* id : {"trap", "saw"}) {
+        SCOPED_TRACE(id);
+        Factory()->SpawnProjectile(id, shooter, {0, 3, 4}, {0, 0, 4}, LookRotation(kRight)).Forget();
+        const Ref<Projectile> projectile = WaitFor<Projectile>();
+        RunFrames(3);
+        EXPECT_LT(Angle(projectile->GetTransform()->Forward(), kRight), 1);
+        RunUntilAllAreBack();
+    }
+}
+
 TEST_F(Projectiles, OneReleasedInsideItsHitDoesNotSweepFromThereInItsNextLife)
 {
     const Ref<Unit> shooter = AddShooter();

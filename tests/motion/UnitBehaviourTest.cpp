@@ -36,10 +36,12 @@ protected:
             ->GetComponent<Unit>();
     }
 
-    Ref<Unit> AddGuard()
+    /// The settings are those of its controller.
+    Ref<Unit> AddGuard(std::string_view settings = "")
     {
-        return AddWalker(
-            R"("RangedEnemyController": { "_attributable": "/", "_transform": "/", "_obstaclesMask": "Ground" })");
+        return AddWalker(fmt::format(
+            R"("RangedEnemyController": {{ "_attributable": "/", "_transform": "/", "_obstaclesMask": "Ground" {} }})",
+            settings));
     }
 
     template <class T>
@@ -126,7 +128,8 @@ TEST_F(UnitBehaviourTest, TargetConditionsCountTheRadiusAndALinearAngle)
 
 TEST_F(UnitBehaviourTest, ARangedEnemyChasesThenShootsOneMagazine)
 {
-    const Ref<Unit> unit = AddGuard();
+    // A shoot point that holds no point is the gun's.
+    const Ref<Unit> unit = AddGuard(R"(, "_shootPointAttribute": {})");
     GiveTarget(unit);
     RunFrames(3);
     EXPECT_EQ(StateOf(unit), "");

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
 #include "frame/assets/AssetsManager.h"
 #include "presentation/cameras/CameraShaker.h"
@@ -70,10 +71,16 @@ TEST_F(CamerasTest, APreviewComesBackFromItsPoolWithANewTexture)
     const auto spawn = [&] { return Await(Get<AssetsManager>().GetAsset<ObjectPreviewContainer>(contract)); };
 
     const Ref<ObjectPreviewContainer> preview = spawn();
+    const std::shared_ptr<RenderTexture> first = preview->GetRenderTexture();
     preview->Release();
     EXPECT_EQ(preview->GetCamera()->TargetTexture(), nullptr);
+    EXPECT_EQ(preview->GetRenderTexture(), nullptr);
     ASSERT_EQ(spawn(), preview);
-    EXPECT_NE(preview->GetCamera()->TargetTexture(), nullptr);
+    const auto second = preview->GetRenderTexture();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(preview->GetCamera()->TargetTexture(), second);
+    EXPECT_EQ(second->Width(), 512);
     EXPECT_NE(spawn(), preview) << "it was pooled once only";
 }
 

@@ -74,8 +74,9 @@ void RangedEnemyController::Build()
 
 Ref<Transform> RangedEnemyController::ShootPoint() const
 {
-    return _shootPointAttribute ? _shootPointAttribute->Value()
-                                : _device->GetValueOr<ParametersTag, SpawnPointAttribute>();
+    if (const Ref<Transform> own = _shootPointAttribute ? _shootPointAttribute->Value() : nullptr)
+        return own;
+    return _device->GetValueOr<ParametersTag, SpawnPointAttribute>();
 }
 
 bool RangedEnemyController::IsDeviceReady() const

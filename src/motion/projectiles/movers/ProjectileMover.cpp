@@ -53,8 +53,9 @@ Ref<ICombatTarget> ProjectileMover::Target() const
 
 void ProjectileMover::Face(Vector3 direction)
 {
-    if (!IsZero(direction))
-        _transform->SetForward(_ignoreRotationY ? Flat(direction) : direction);
+    // One that stays level keeps its heading on a step straight up or down.
+    if (const Vector3 heading = _ignoreRotationY ? Flat(direction) : direction; !IsZero(heading))
+        _transform->SetForward(heading);
 }
 
 void ProjectileMover::Die()
