@@ -1,3 +1,4 @@
+#include "battle/experience/PlayerLevelController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -5,6 +6,7 @@
 #include "interface/buttons/Button.h"
 #include "interface/pointer/Interactable.h"
 #include "screens/cards/GachaContainer.h"
+#include "screens/cards/GachaScreen.h"
 #include "screens/results/ResultScreens.h"
 #include "support/game/MenuGame.h"
 
@@ -81,6 +83,14 @@ TEST(Readability, EveryScreenOfTheMainRoadHasTextToReadAndTargetsToHit)
     look("cards");
     game.Tap(game.Find<GachaContainer>());
     look("battle");
+    game.Find<PlayerLevelController>()->ForceLevelUp(false);
+    game.WaitFor<GachaScreen>();
+    game.RunSeconds(1.5f);
+    game.Tap("Skills");
+    look("my cards");
+    game.Tap("Buttons/Resume");
+    game.RunSeconds(0.5f);
+    game.Tap(game.Find<GachaContainer>());
     game.Tap("Pause");
     look("pause");
     game.Tap("Buttons/Home");
