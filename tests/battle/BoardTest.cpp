@@ -294,5 +294,44 @@ TEST_F(BoardTest, ABlockerRefusesDropsAndIsOnlyAttackedOnceTapped)
     RunUntil([&] { return CellAt("A1")->IsEmpty(); }, "the blocker to break", 30);
 }
 
+TEST_F(BoardTest, ATurretWearsThePartsOfItsLevelAndNoneOfAHigherOneEvenWhenReused)
+{
+    Ref<Unit> turret = SpawnUnit(kMinigun, "A3");
+    SpawnUnit(kMinigun, "B3");
+    const auto worn = [&] {
+        std::vector<std::string> parts;
+        for (const char* part : {"Level2", "Head/Level2", "Level3", "Head/Level3"}) {
+            if (turret->GetTransform()->Find(part)->GetGameObject()->IsActiveSelf())
+                parts.emplace_back(part);
+        }
+        return parts;
+    };
+    EXPECT_THAT(worn(), IsEmpty());
+
+    DragBetween("B3", "A3");
+    ASSERT_EQ(LevelOf(turret), 2);
+    EXPECT_THAT(worn(), ElementsAre("Level2", "Head/Level2")) << "a merge raises the level";
+
+    LevelAttribute& level = *turret->GetAttribute<VariablesTag, LevelAttribute>();
+    level.SetValue(3);
+    EXPECT_THAT(worn(), ElementsAre("Level2", "Head/Level2", "Level3", "Head/Level3"));
+    EXPECT_FLOAT_EQ(turret->GetTransform()->Find("Head/Level3")->LocalPosition().y, -0.35f);
+    level.SetValue(4);
+    EXPECT_EQ(worn().size(), 4u) << "a level without parts of its own changes nothing";
+    level.SetValue(2);
+    EXPECT_THAT(worn(), ElementsAre("Level2", "Head/Level2"));
+
+    // Back in the pool at level 2, it must come out plain.
+    const Ref<Unit> merged = turret;
+    merged->AddAttribute<EffectsTag, DeathAttribute>();
+    RunSeconds(1);
+    for (const std::string_view cell : {"C3", "D3"}) {
+        turret = SpawnUnit(kMinigun, cell);
+        EXPECT_EQ(LevelOf(turret), 1);
+        EXPECT_THAT(worn(), IsEmpty()) << cell;
+    }
+    EXPECT_TRUE(turret == merged || UnitAt("C3") == merged) << "the merged turret is reused";
+}
+
 } // namespace
 } // namespace game

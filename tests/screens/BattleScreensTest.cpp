@@ -132,8 +132,17 @@ TEST_F(BattleScreens, TheOverviewFoldsPicksIntoCellsAndDropsThoseOfVanishedUnits
     EXPECT_TRUE(IsVisible("Star 2"));
     EXPECT_FALSE(IsVisible("Star 3"));
 
-    Tap(Find<GachaPauseSkillContainer>());
-    RunFrames(5);
+    // Each bubble stays under the title: over its cell, or under a cell of the top row.
+    const Rect page = RectOf(*Find("Page")->GetTransform()).ScreenRect();
+    const auto bubble = [&] { return RectOf(*Find("Bubble")->GetTransform()).ScreenRect(); };
+    for (const Ref<GachaPauseContainer>& cell :
+         std::vector<Ref<GachaPauseContainer>>{Find<GachaPauseUnitContainer>(), Find<GachaPauseSkillContainer>()}) {
+        Tap(cell);
+        RunFrames(5);
+        const Rect tapped = RectOf(*cell).ScreenRect();
+        EXPECT_TRUE(bubble().Min().y >= page.Min().y && bubble().Max().y <= page.Max().y) << cell->ObjectName();
+        EXPECT_TRUE(bubble().Min().y > tapped.Center().y || bubble().Max().y < tapped.Center().y);
+    }
     const auto sharpen = Get<GachaManager>().GetGachaData("Sharpen");
     EXPECT_EQ(TextOf("Bubble/Description"), DescribeTotal(*sharpen, 2));
     Tap(Vector2(5, 5));

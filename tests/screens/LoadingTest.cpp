@@ -1,6 +1,7 @@
 #include "screens/loading/LoadingManager.h"
 
 #include "battle/levels/LevelsManager.h"
+#include "interface/pointer/Interactable.h"
 #include "screens/startup/GenderSelectionScreen.h"
 #include "screens/startup/LoadingScreen.h"
 #include "support/game/GameTest.h"
@@ -29,9 +30,13 @@ TEST_F(Loading, ANewPlayerChoosesAnAvatarAndThenGetsTheTutorialUntilItIsWon)
     Launch();
     WaitFor<GenderSelectionScreen>();
     Tap("Girl");
-    Tap("Confirm");
+    const Ref<Interactable> confirm = Find<Interactable>("Confirm");
+    confirm->PointerClick({});
+    confirm->PointerClick({});
     WaitFor("Lesson Root");
     RunUntil([&] { return !Find<LoadingScreen>() && !Find<GenderSelectionScreen>(); });
+    RunSeconds(1);
+    EXPECT_EQ(FindAll("Lesson Root").size(), 1u) << "a double tap loads once";
 
     Restart();
     WaitFor("Lesson Root");

@@ -1,8 +1,8 @@
 #include "economy/items/ItemConverters.h"
 
 #include "attributes/bag/AttributableIds.h"
-#include "economy/items/ItemAttributes.h"
 #include "economy/cases/CasesManager.h"
+#include "economy/items/ItemAttributes.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/purchases/Prices.h"
 #include "economy/rewards/Rewards.h"

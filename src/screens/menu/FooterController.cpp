@@ -4,7 +4,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "interface/buttons/Button.h"
 
-
 namespace game {
 namespace {
 
@@ -18,7 +17,14 @@ REGISTER_TYPES(FooterController);
 
 void FooterController::Describe(TypeBuilder<FooterController>& type)
 {
-    type.Field("_deckPanel", &FooterController::_deckPanel).Field("_homePanel", &FooterController::_homePanel).Field("_upgradePanel", &FooterController::_upgradePanel).Field("_buttonLeft", &FooterController::_buttonLeft).Field("_buttonMiddle", &FooterController::_buttonMiddle).Field("_buttonRight", &FooterController::_buttonRight).Field("_lockHint", &FooterController::_lockHint).Field("_deckUnlockLevel", &FooterController::_deckUnlockLevel);
+    type.Field("_deckPanel", &FooterController::_deckPanel)
+        .Field("_homePanel", &FooterController::_homePanel)
+        .Field("_upgradePanel", &FooterController::_upgradePanel)
+        .Field("_buttonLeft", &FooterController::_buttonLeft)
+        .Field("_buttonMiddle", &FooterController::_buttonMiddle)
+        .Field("_buttonRight", &FooterController::_buttonRight)
+        .Field("_lockHint", &FooterController::_lockHint)
+        .Field("_deckUnlockLevel", &FooterController::_deckUnlockLevel);
 }
 
 void FooterController::Construct(LevelsManager& levelsManager)

@@ -14,14 +14,23 @@
 #include "interface/pointer/Touch.h"
 #include "screens/menu/RootCanvasWidth.h"
 
-
 namespace game {
 
 REGISTER_TYPES(HomePanelDisplay);
 
 void HomePanelDisplay::Describe(TypeBuilder<HomePanelDisplay>& type)
 {
-    type.Field("_moveDistance", &HomePanelDisplay::_moveDistance).Field("_duration", &HomePanelDisplay::_duration).Field("_minDrag", &HomePanelDisplay::_minDrag).Field("_levelIcon", &HomePanelDisplay::_levelIcon).Field("_levelIconGhost", &HomePanelDisplay::_levelIconGhost).Field("_animDuration", &HomePanelDisplay::_animDuration).Field("_levelNameText", &HomePanelDisplay::_levelNameText).Field("_waveText", &HomePanelDisplay::_waveText).Field("_leftButton", &HomePanelDisplay::_leftButton).Field("_rightButton", &HomePanelDisplay::_rightButton).Field("_ease", &HomePanelDisplay::_ease);
+    type.Field("_moveDistance", &HomePanelDisplay::_moveDistance)
+        .Field("_duration", &HomePanelDisplay::_duration)
+        .Field("_minDrag", &HomePanelDisplay::_minDrag)
+        .Field("_levelIcon", &HomePanelDisplay::_levelIcon)
+        .Field("_levelIconGhost", &HomePanelDisplay::_levelIconGhost)
+        .Field("_animDuration", &HomePanelDisplay::_animDuration)
+        .Field("_levelNameText", &HomePanelDisplay::_levelNameText)
+        .Field("_waveText", &HomePanelDisplay::_waveText)
+        .Field("_leftButton", &HomePanelDisplay::_leftButton)
+        .Field("_rightButton", &HomePanelDisplay::_rightButton)
+        .Field("_ease", &HomePanelDisplay::_ease);
 }
 
 void HomePanelDisplay::Construct(LevelsManager& levelsManager, InputManager& inputManager)
@@ -90,7 +99,8 @@ void HomePanelDisplay::SetScreenInfo(const LevelData& levelData, bool setSprite)
     const auto earlier = static_cast<std::size_t>(_levelsManager->SameBiomeBeforeAmount(biome.Name(), _clickedLevel));
     const std::string& adjective = biome.Adjectives()[earlier % biome.Adjectives().size()];
     _levelNameText->SetText(fmt::format("{}. {} {}", _clickedLevel, adjective, biome.Name()));
-    _waveText->SetText(fmt::format("Best wave : {}/{}", _levelsManager->GetLevelWave(_clickedLevel), levelData.GetSpawnConfig()->WavesCount()));
+    _waveText->SetText(fmt::format("Best wave : {}/{}", _levelsManager->GetLevelWave(_clickedLevel),
+                                   levelData.GetSpawnConfig()->WavesCount()));
     if (setSprite)
         _levelIcon->SetSprite(biome.Picture());
 }
@@ -99,7 +109,9 @@ void HomePanelDisplay::StartIconTween()
 {
     RectTransform& icon = RectOf(*_levelIcon);
     icon.SetAnchoredPosition(_restPosition);
-    TweenAnchoredPositionAxis(&icon, kVertical, _restPosition.y + _moveDistance, _duration).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopType::Yoyo);
+    TweenAnchoredPositionAxis(&icon, kVertical, _restPosition.y + _moveDistance, _duration)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 void HomePanelDisplay::AnimateIconSwap(const LevelData& levelData, bool swipeRight)
@@ -116,8 +128,12 @@ void HomePanelDisplay::AnimateIconSwap(const LevelData& levelData, bool swipeRig
     _levelIcon->SetSprite(BiomeOf(levelData).Picture());
     icon.SetAnchoredPosition({entry, _restPosition.y});
 
-    TweenAnchoredPositionAxis(&ghost, kHorizontal, -entry, _animDuration).SetEase(_ease).OnComplete([this] { EndSwap(); });
-    TweenAnchoredPositionAxis(&icon, kHorizontal, 0, _animDuration).SetEase(_ease).OnComplete([this] { StartIconTween(); });
+    TweenAnchoredPositionAxis(&ghost, kHorizontal, -entry, _animDuration).SetEase(_ease).OnComplete([this] {
+        EndSwap();
+    });
+    TweenAnchoredPositionAxis(&icon, kHorizontal, 0, _animDuration).SetEase(_ease).OnComplete([this] {
+        StartIconTween();
+    });
 }
 
 void HomePanelDisplay::StopIcons()

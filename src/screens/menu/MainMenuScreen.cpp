@@ -5,7 +5,6 @@
 #include "interface/buttons/Button.h"
 #include "screens/loading/LoadingManager.h"
 
-
 namespace game {
 
 REGISTER_TYPES(MainMenuScreen, InputScreen, InventoryScreen, TaskScreen);

@@ -62,6 +62,8 @@ void SkillsScreen::Describe(TypeBuilder<SkillsScreen>& type)
         .Field("_infoDescription", &SkillsScreen::_infoDescription)
         .Field("_heroIconGachaView", &SkillsScreen::_heroIconGachaView)
         .Field("_infoPanel", &SkillsScreen::_infoPanel)
+        .Field("_infoArea", &SkillsScreen::_infoArea)
+        .Field("_infoTurned", &SkillsScreen::_infoTurned)
         .Field("_cellsPerRow", &SkillsScreen::_cellsPerRow)
         .Field("_minimumCells", &SkillsScreen::_minimumCells);
 }
@@ -185,7 +187,29 @@ void SkillsScreen::ShowInfoPanel(const GachaPauseContainer& cell, Ref<GachaData>
         _infoDescription->SetText(DescribeTotal(*card, _gachaManager->CountGroupPicks(card->Id())));
     if (_heroIconGachaView)
         _heroIconGachaView->Initialize(card);
+    TurnInfoPanel(false);
     GetSystem<InterfaceSystem>().ForceUpdate();
+    if (_infoArea && !_infoTurned.empty()) {
+        const float top = _infoArea->BoundsIn(*GetTransform()).Max().y;
+        if (RectOf(*_infoTurned.front()).BoundsIn(*GetTransform()).Max().y > top) {
+            TurnInfoPanel(true);
+            GetSystem<InterfaceSystem>().ForceUpdate();
+        }
+    }
+}
+
+void SkillsScreen::TurnInfoPanel(bool isTurned)
+{
+    if (isTurned == std::exchange(_isInfoTurned, isTurned))
+        return;
+    for (const Ref<RectTransform>& rect : _infoTurned) {
+        const Vector2 pivot = rect->Pivot();
+        const Anchors anchors = rect->GetAnchors();
+        const Vector2 position = rect->AnchoredPosition();
+        rect->SetPivot({pivot.x, 1 - pivot.y});
+        rect->SetAnchors({{anchors.min.x, 1 - anchors.max.y}, {anchors.max.x, 1 - anchors.min.y}});
+        rect->SetAnchoredPosition({position.x, -position.y});
+    }
 }
 
 void SkillsScreen::HideInfoPanel()

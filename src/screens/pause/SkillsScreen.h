@@ -3,6 +3,7 @@
 #include "interface/elements/UiElement.h"
 
 namespace engine {
+class RectTransform;
 class ScrollView;
 class Text;
 } // namespace engine
@@ -44,6 +45,8 @@ private:
     void OnScrolled(Vector2 position);
     void ShowInfoPanel(const GachaPauseContainer& cell, Ref<GachaData> card);
     void HideInfoPanel();
+    /// Hangs the bubble under its cell, or puts it back over the cell.
+    void TurnInfoPanel(bool isTurned);
 
     Cells _gachaUnitsContainers;
     Cells _gachaSkillsContainers;
@@ -55,6 +58,11 @@ private:
     Ref<Text> _infoDescription;
     Ref<HeroIconGachaView> _heroIconGachaView;
     Ref<Transform> _infoPanel;
+    /// The bubble turns to hang under its cell when above it would rise out of this area, such as onto the title.
+    Ref<RectTransform> _infoArea;
+    /// What is mirrored from top to bottom when the bubble turns.
+    std::vector<Ref<RectTransform>> _infoTurned;
+    bool _isInfoTurned = false;
     int _cellsPerRow = 4;
     int _minimumCells = 8;
 

@@ -6,7 +6,6 @@
 #include "interface/buttons/Button.h"
 #include "interface/views/AbstractDataView.h"
 
-
 namespace game {
 namespace {
 
@@ -18,7 +17,12 @@ REGISTER_TYPES(FinalScreenAnimations);
 
 void FinalScreenAnimations::Describe(TypeBuilder<FinalScreenAnimations>& type)
 {
-    type.Field("_mainPanelDelay", &FinalScreenAnimations::_mainPanelDelay).Field("_coinsDelay", &FinalScreenAnimations::_coinsDelay).Field("_buttonsDelay", &FinalScreenAnimations::_buttonsDelay).Field("_scaleInDuration", &FinalScreenAnimations::_scaleInDuration).Field("_pulseMagnitude", &FinalScreenAnimations::_pulseMagnitude).Field("_pulseDuration", &FinalScreenAnimations::_pulseDuration);
+    type.Field("_mainPanelDelay", &FinalScreenAnimations::_mainPanelDelay)
+        .Field("_coinsDelay", &FinalScreenAnimations::_coinsDelay)
+        .Field("_buttonsDelay", &FinalScreenAnimations::_buttonsDelay)
+        .Field("_scaleInDuration", &FinalScreenAnimations::_scaleInDuration)
+        .Field("_pulseMagnitude", &FinalScreenAnimations::_pulseMagnitude)
+        .Field("_pulseDuration", &FinalScreenAnimations::_pulseDuration);
 }
 
 void FinalScreenAnimations::InitializeAnimations(Ref<Transform> mainPanel, Views coinRewards, Ref<Button> restartButton)
@@ -84,7 +88,9 @@ Async<> FinalScreenAnimations::ScaleIn(Ref<Transform> transform)
 
 void FinalScreenAnimations::StartPulseAnimation(Ref<Transform> transform)
 {
-    TweenScale(transform, _pulseMagnitude, _pulseDuration).SetEase(Ease::InOutSine).SetLoops(kLoopForever, LoopType::Yoyo);
+    TweenScale(transform, _pulseMagnitude, _pulseDuration)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 } // namespace game

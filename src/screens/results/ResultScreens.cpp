@@ -33,7 +33,11 @@ REGISTER_TYPES(ResultScreen, WinScreen, LoseScreen);
 
 void ResultScreen::Describe(TypeBuilder<ResultScreen>& type)
 {
-    type.Field("_mainPanel", &ResultScreen::_mainPanel).Field("_restartButton", &ResultScreen::_restartButton).Field("_coinsReward", &ResultScreen::_coinsReward).Field("_screenFadeInEffect", &ResultScreen::_screenFadeInEffect).Field("_screenAnimations", &ResultScreen::_screenAnimations);
+    type.Field("_mainPanel", &ResultScreen::_mainPanel)
+        .Field("_restartButton", &ResultScreen::_restartButton)
+        .Field("_coinsReward", &ResultScreen::_coinsReward)
+        .Field("_screenFadeInEffect", &ResultScreen::_screenFadeInEffect)
+        .Field("_screenAnimations", &ResultScreen::_screenAnimations);
 }
 
 void ResultScreen::Construct(LoadingManager& loadingManager, ItemsManager& itemsManager)
@@ -46,7 +50,8 @@ void ResultScreen::ShowReward(const ItemReward& reward, bool withName)
 {
     const Ref<ItemData> item = _itemsManager->GetItemData(reward.ItemId());
     const auto name = Make<NameAttribute>(withName ? item->GetValueOr<StaticsTag, NameAttribute>() : "");
-    const auto amount = Make<AmountAttribute>(reward.Amount(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const auto amount =
+        Make<AmountAttribute>(reward.Amount(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const auto data = Make<RewardData>(name, amount, item->GetAttribute<StaticsTag, SpriteAttribute>());
     for (const Ref<AbstractDataView>& view : _coinsReward) {
         if (view)

@@ -8,14 +8,18 @@
 #include "interface/elements/UiManager.h"
 #include "screens/hud/GameplayScreen.h"
 
-
 namespace game {
 
 REGISTER_TYPES(WinLoseController);
 
 void WinLoseController::Describe(TypeBuilder<WinLoseController>& type)
 {
-    type.Field("_particles", &WinLoseController::_particles).Field("_animator", &WinLoseController::_animator).Field("_camera", &WinLoseController::_camera).Field("_objectsToDisable", &WinLoseController::_objectsToDisable).Field("_startDelay", &WinLoseController::_startDelay).Field("_cameraDelay", &WinLoseController::_cameraDelay);
+    type.Field("_particles", &WinLoseController::_particles)
+        .Field("_animator", &WinLoseController::_animator)
+        .Field("_camera", &WinLoseController::_camera)
+        .Field("_objectsToDisable", &WinLoseController::_objectsToDisable)
+        .Field("_startDelay", &WinLoseController::_startDelay)
+        .Field("_cameraDelay", &WinLoseController::_cameraDelay);
 }
 
 void WinLoseController::Construct(EventsManager& eventsManager, UiManager& uiManager)

@@ -6,7 +6,7 @@ namespace engine {
 class Animator;
 class ParticleSystem;
 class VirtualCamera;
-}
+} // namespace engine
 
 namespace game {
 

@@ -7,14 +7,14 @@
 #include "frame/saves/DatabaseManager.h"
 #include "screens/startup/AvatarGender.h"
 
-
 namespace game {
 
 REGISTER_TYPES(PlayerAvatarView, PlayerNameView);
 
 void PlayerAvatarView::Describe(TypeBuilder<PlayerAvatarView>& type)
 {
-    type.Field("_playerIcon", &PlayerAvatarView::_playerIcon).Field("_genderSprites", &PlayerAvatarView::_genderSprites);
+    type.Field("_playerIcon", &PlayerAvatarView::_playerIcon)
+        .Field("_genderSprites", &PlayerAvatarView::_genderSprites);
 }
 
 void PlayerAvatarView::Construct(DatabaseManager& databaseManager)

@@ -6,7 +6,7 @@ namespace engine {
 class Image;
 class Sprite;
 class TextField;
-}
+} // namespace engine
 
 namespace game {
 
