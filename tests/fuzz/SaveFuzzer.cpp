@@ -5,6 +5,8 @@
 #include "support/game/GameTest.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 namespace game {
@@ -18,6 +20,16 @@ public:
         _intact = _game.Saves();
         for (const auto& [key, text] : _intact.texts)
             _keys.push_back(key);
+    }
+
+    /// Writes each key's real text as an input, for the fuzzer to start from.
+    void WriteSeeds(const std::filesystem::path& folder) const
+    {
+        std::filesystem::create_directories(folder);
+        for (size_t key = 0; key < _keys.size(); ++key) {
+            std::ofstream seed(folder / fmt::format("key-{:02}", key), std::ios::binary);
+            seed << static_cast<char>(key) << _intact.texts.at(_keys[key]);
+        }
     }
 
     void Read(const std::uint8_t* data, std::size_t size)
@@ -39,9 +51,26 @@ private:
 } // namespace
 } // namespace game
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+game::Folder& TheFolder()
 {
     static game::Folder folder;
-    folder.Read(data, size);
+    return folder;
+}
+
+} // namespace
+
+/// With MERGEHOLD_FUZZ_SEEDS set to a folder, the real texts go there first.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (const char* seeds = std::getenv("MERGEHOLD_FUZZ_SEEDS"))
+        TheFolder().WriteSeeds(seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TheFolder().Read(data, size);
     return 0;
 }
