@@ -159,6 +159,37 @@ TEST_F(Lifetime, APlainObjectMayLoseItsLastOwnerInsideItsOwnEvent)
     EXPECT_FALSE(counter);
 }
 
+TEST_F(Lifetime, APlainObjectsWaitsAndSubscriptionsEndWithItsLastOwner)
+{
+    struct Condition : virtual Object {
+        Async<> CountAfter(Wait wait)
+        {
+            co_await wait;
+            ++*count;
+        }
+
+        void OnSignal() { ++*count; }
+
+        int* count = nullptr;
+    };
+    int count = 0;
+    auto owner = Make<Condition>();
+    owner->count = &count;
+    Event<> signal;
+    signal.Subscribe(owner.get(), &Condition::OnSignal);
+    std::string outcome;
+    NoteOutcome(owner->CountAfter(Delay(1)), &outcome).Forget();
+    owner->CountAfter(NextFrame()).Forget();
+
+    owner.reset();
+    signal.Raise();
+    RunSeconds(2);
+
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(outcome, "cancelled");
+    EXPECT_FALSE(signal.HasSubscribers());
+}
+
 TEST_F(Lifetime, UnloadingASceneEndsItsFlowsTweensAndSubscriptions)
 {
     Scene& scene = GetSystem<Scenes>().Create("Battle");
