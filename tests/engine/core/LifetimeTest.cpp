@@ -251,6 +251,11 @@ TEST_F(Lifetime, EventsCallASnapshotAndRemoveTheFirstEqualSubscription)
     EXPECT_THAT(Take(), ElementsAre("b signal", "a signal"));
     signal.Raise(3);
     EXPECT_THAT(Take(), ElementsAre("b signal"));
+
+    signal.Unsubscribe(a.Get(), &Probe::OnSignal);
+    signal.Unsubscribe(nullptr, &Probe::OnSignal);
+    signal.Raise(4);
+    EXPECT_THAT(Take(), ElementsAre("b signal"));
 }
 
 TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
