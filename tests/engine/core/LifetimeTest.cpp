@@ -274,6 +274,23 @@ TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
     }
 }
 
+TEST_F(Lifetime, AFixedStepWaitSeesTheFixedDeltaAndNoneComesWhileTimeStands)
+{
+    const Ref<Probe> probe = Watch();
+    probe->hooks["#fixed"] = [&] { probe->Note(fmt::format("#delta {}", Time::DeltaTime())); };
+    probe->NoteAfter(NextFixedStep(), "#fixed").Forget();
+    RunFrames(2);
+    EXPECT_THAT(Take("#"), ElementsAre("#fixed", "#delta 0.02"));
+
+    Time::SetScale(0);
+    probe->NoteAfter(NextFixedStep(), "#fixed").Forget();
+    RunFrames(10);
+    EXPECT_THAT(Take("#"), IsEmpty());
+    Time::SetScale(1);
+    RunFrames(2);
+    EXPECT_THAT(Take("#"), ElementsAre("#fixed", "#delta 0.02"));
+}
+
 TEST_F(Lifetime, CancellationIsSeenAtTheNextPollOrAtOnce)
 {
     const Ref<Probe> probe = Watch();
