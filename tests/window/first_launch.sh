@@ -2,32 +2,12 @@
 # Starts the real program on a display of its own, clicks from a first launch into a battle, and quits it.
 set -euo pipefail
 program=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$1" >&2
-    cat "$scratch/log" >&2
-    exit 1
-}
-
-# until_true <what> <command...>
-until_true() {
-    local deadline=$((SECONDS + 240))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) || fail "Gave up waiting for $1."
-        [[ ! ${game:-} ]] || kill -0 "$game" 2>/dev/null || fail "The game ended before $1."
-        sleep 0.2
-    done
-}
+source "$(dirname "$0")/display.sh"
+export ALSOFT_DRIVERS=null
 
 # tap <x> <y>, in the pixels of the 540 x 960 window
 tap() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.2
-}
-
-find_window() {
-    window=$(xdotool search --onlyvisible --name '^Mergehold$' 2>/dev/null)
 }
 
 tap_into_battle() {
@@ -36,11 +16,6 @@ tap_into_battle() {
     tap 270 300 # the first card of the opening draw
     grep -q 'level 0 started' "$scratch/log"
 }
-
-touch "$scratch/log"
-Xvfb -displayfd 3 -screen 0 1280x1200x24 3>"$scratch/display" 2>/dev/null &
-until_true "the display" test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display") XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
 cd /
 "$program" >"$scratch/log" 2>&1 &

@@ -79,11 +79,12 @@ public:
         Add({owner.Id(), closure.get(), {}, Erase(call), closure});
     }
 
-    /// Removes the first equal subscription, if there is one.
+    /// Removes the first equal subscription, if there is one. A null owner has none.
     template <class Class, class Signature>
     void Unsubscribe(const Object* owner, Signature Class::* method)
     {
-        Remove(owner->InstanceId(), std::bit_cast<MethodBits>(method));
+        if (owner)
+            Remove(owner->InstanceId(), std::bit_cast<MethodBits>(method));
     }
 
     /// Calls those subscribed at this moment, in order. A handler's error reaches the caller.

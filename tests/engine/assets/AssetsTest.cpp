@@ -256,6 +256,14 @@ TEST_F(AssetsTest, ScenesReplaceOrJoinTheLoadedOnesUnlessTheyAreFaulty)
     load(menu, LoadSceneMode::Single);
     EXPECT_FALSE(first);
     EXPECT_EQ(scenes.Loaded().size(), 1u);
+
+    const LoadHandle joining = AssetReference("menu").LoadScene(LoadSceneMode::Additive);
+    std::vector<std::pair<float, LoadStatus>> steps;
+    for (int frame = 0; frame < 3; ++frame, RunFrames())
+        steps.emplace_back(joining.Progress(), joining.Status());
+    EXPECT_THAT(steps, ElementsAre(std::pair(0.0f, LoadStatus::Loading), std::pair(0.5f, LoadStatus::Loading),
+                                   std::pair(1.0f, LoadStatus::Succeeded)));
+    EXPECT_EQ(scenes.Loaded().size(), 2u);
 }
 
 } // namespace

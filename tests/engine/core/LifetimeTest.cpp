@@ -159,6 +159,37 @@ TEST_F(Lifetime, APlainObjectMayLoseItsLastOwnerInsideItsOwnEvent)
     EXPECT_FALSE(counter);
 }
 
+TEST_F(Lifetime, APlainObjectsWaitsAndSubscriptionsEndWithItsLastOwner)
+{
+    struct Condition : virtual Object {
+        Async<> CountAfter(Wait wait)
+        {
+            co_await wait;
+            ++*count;
+        }
+
+        void OnSignal() { ++*count; }
+
+        int* count = nullptr;
+    };
+    int count = 0;
+    auto owner = Make<Condition>();
+    owner->count = &count;
+    Event<> signal;
+    signal.Subscribe(owner.get(), &Condition::OnSignal);
+    std::string outcome;
+    NoteOutcome(owner->CountAfter(Delay(1)), &outcome).Forget();
+    owner->CountAfter(NextFrame()).Forget();
+
+    owner.reset();
+    signal.Raise();
+    RunSeconds(2);
+
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(outcome, "cancelled");
+    EXPECT_FALSE(signal.HasSubscribers());
+}
+
 TEST_F(Lifetime, UnloadingASceneEndsItsFlowsTweensAndSubscriptions)
 {
     Scene& scene = GetSystem<Scenes>().Create("Battle");
@@ -220,6 +251,11 @@ TEST_F(Lifetime, EventsCallASnapshotAndRemoveTheFirstEqualSubscription)
     EXPECT_THAT(Take(), ElementsAre("b signal", "a signal"));
     signal.Raise(3);
     EXPECT_THAT(Take(), ElementsAre("b signal"));
+
+    signal.Unsubscribe(a.Get(), &Probe::OnSignal);
+    signal.Unsubscribe(nullptr, &Probe::OnSignal);
+    signal.Raise(4);
+    EXPECT_THAT(Take(), ElementsAre("b signal"));
 }
 
 TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
@@ -236,6 +272,23 @@ TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
         RunFrames(frames);
         EXPECT_EQ(Take("#"), steps) << "frame " << Time::FrameCount();
     }
+}
+
+TEST_F(Lifetime, AFixedStepWaitSeesTheFixedDeltaAndNoneComesWhileTimeStands)
+{
+    const Ref<Probe> probe = Watch();
+    probe->hooks["#fixed"] = [&] { probe->Note(fmt::format("#delta {}", Time::DeltaTime())); };
+    probe->NoteAfter(NextFixedStep(), "#fixed").Forget();
+    RunFrames(2);
+    EXPECT_THAT(Take("#"), ElementsAre("#fixed", "#delta 0.02"));
+
+    Time::SetScale(0);
+    probe->NoteAfter(NextFixedStep(), "#fixed").Forget();
+    RunFrames(10);
+    EXPECT_THAT(Take("#"), IsEmpty());
+    Time::SetScale(1);
+    RunFrames(2);
+    EXPECT_THAT(Take("#"), ElementsAre("#fixed", "#delta 0.02"));
 }
 
 TEST_F(Lifetime, CancellationIsSeenAtTheNextPollOrAtOnce)

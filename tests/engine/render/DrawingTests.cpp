@@ -101,18 +101,26 @@ TEST_F(DrawingTest, TwoHundredAnimatedSlimesTakeThreeCalls)
 {
     _camera->SetOrthographicSize(12);
     _camera->GetTransform()->SetPositionAndRotation({0, 20, -14}, Euler(55, 0, 0));
+    const auto hopping = _assets.Load<Template>("samples/showcase/actors#Slime");
+    std::vector<Ref<Transform>> bodies;
     for (int i = 0; i < 200; ++i) {
-        const Ref<MeshRenderer> slime =
-            Add("models/enemies/slime", {i % 10 - 5, 0, i / 10 - 10}, Color{Random::Value(), 1, 0});
-        slime->GetTransform()->Find("Body")->SetLocalScale({1, Random::Range(0.8f, 1.2f), 1});
-        slime->OwnMaterial(1)->SetBaseColor({0, 0, Random::Value()});
+        const Ref<GameObject> slime = hopping->Instantiate();
+        slime->GetTransform()->SetPosition({i % 10 - 5, 0, i / 10 - 10});
+        const Ref<MeshRenderer> renderer = slime->GetComponent<MeshRenderer>();
+        renderer->OwnMaterial()->SetBaseColor(Color{Random::Value(), 1, 0});
+        renderer->OwnMaterial(1)->SetBaseColor({0, 0, Random::Value()});
         PropertyBlock flash;
         flash.SetFloat(kWhiteness, Random::Value());
-        slime->SetPropertyBlock(flash);
+        renderer->SetPropertyBlock(flash);
+        bodies.push_back(slime->GetTransform()->Find("Body"));
+        if (i % 20 == 19)
+            RunFrames(); // so that each row hops a little behind the one before
     }
     RunFrames();
+
     EXPECT_EQ(_render.DrawCalls(), 3);
     EXPECT_GT(_render.TriangleCount(), 200 * 50);
+    EXPECT_GT(Distance(bodies.front()->LocalScale(), bodies.back()->LocalScale()), 0.05f);
 }
 
 TEST_F(DrawingTest, CamerasDrawTheirOwnLayersInOrderOfDepth)

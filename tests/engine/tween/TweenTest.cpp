@@ -88,6 +88,22 @@ TEST_F(TweenTest, JumpsArcAndPunchesReturn)
     EXPECT_EQ(_body->LocalScale(), kOne);
 }
 
+TEST_F(TweenTest, TheLaterTweenWinsTheDefaultEaseSlowsAndTurnsTakeTheShortWay)
+{
+    TweenPosition(_body, {10, 0, 0}, 1);
+    TweenPositionAxis(_body, 0, -10, 1).SetEase(Ease::Linear);
+    TweenRotation(_body, Euler(0, -90, 0), 1).SetEase(Ease::Linear);
+    const Ref<Transform> slowing = GameObject::Create("Slowing")->GetTransform();
+    TweenScale(slowing, 3, 1);
+
+    RunSeconds(0.5f);
+    EXPECT_LT(_body->Position().x, -4.5f);
+    EXPECT_NEAR(EulerAngles(_body->Rotation()).y, 315, 1e-2f);
+    EXPECT_NEAR(slowing->LocalScale().x, 1 + 2 * 0.75f, 1e-3f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(_body->Position().x, -10);
+}
+
 TEST(Ease, ShapesPassThroughKnownPoints)
 {
     const std::tuple<Ease, float, float> points[] = {{Ease::OutQuad, 0.5f, 0.75f},
