@@ -2,6 +2,7 @@
 #include "battle/spawning/UnitsController.h"
 #include "battle/units/Unit.h"
 #include "battle/units/UnitAttributes.h"
+#include "interface/buttons/Button.h"
 #include "progression/narrative/NarrativeView.h"
 #include "screens/results/ResultScreens.h"
 #include "support/game/Learner.h"
@@ -69,6 +70,7 @@ TEST(Playthrough, LaterLessonsPlayOnce)
         game.BringAbout(lesson);
         game.WaitForHand();
         EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(game.Find<Button>("Pause")->IsInteractable());
         FollowHint(game);
         EXPECT_TRUE(game.HasPassed(lesson.SequenceId()));
         game.ExpectFreePlay();

@@ -1,3 +1,4 @@
+#include "attributes/bag/AttributableIds.h"
 #include "battle/board/CellsController.h"
 #include "battle/events/GameEvents.h"
 #include "battle/field/BlockerSelectionController.h"
@@ -7,6 +8,9 @@
 #include "interface/buttons/Button.h"
 #include "interface/elements/UiManager.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "screens/hud/ExtraUnitContainer.h"
+#include "screens/hud/GameplayScreen.h"
+#include "screens/hud/HandLayout.h"
 #include "screens/results/ResultScreens.h"
 #include "screens/tutorial/TutorialGameplayScreen.h"
 #include "support/game/BattleTest.h"
@@ -18,24 +22,39 @@
 namespace game {
 namespace {
 
+/// Loses the battle in a lesson's start delay, or once its hand is up, and checks that nothing of the lesson is left.
+void LoseDuringLesson(LessonGame& game, const std::string& sequenceId, bool isTimeStopped)
+{
+    if (isTimeStopped)
+        game.WaitForHand();
+    const Ref<Button> pause = game.Find<Button>("Pause");
+
+    game.Get<EventsManager>().Fire<GameLostEvent>();
+    game.WaitFor<LoseScreen>();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(game.Find<TutorialGameplayScreen>(), nullptr);
+    EXPECT_TRUE(pause->IsInteractable());
+    EXPECT_FALSE(game.HasPassed(sequenceId));
+}
+
 TEST(Lessons, ABattleThatEndsDuringOneGoesOnToItsResult)
 {
-    for (const LaterLesson& lesson : kLaterLessons) {
-        for (const bool isTimeStopped : {false, true}) {
-            SCOPED_TRACE(lesson.name + (isTimeStopped ? ", hand up" : ", in its delay"));
+    for (const bool isTimeStopped : {false, true}) {
+        const std::string moment = isTimeStopped ? ", hand up" : ", in its delay";
+        for (const LaterLesson& lesson : kLaterLessons) {
+            SCOPED_TRACE(lesson.name + moment);
             LessonGame game(LessonGame::Before(lesson));
             game.BringAbout(lesson);
-            if (isTimeStopped)
-                game.WaitForHand();
-            const Ref<Button> pause = game.Find<Button>("Pause");
-
-            game.Get<EventsManager>().Fire<GameLostEvent>();
-            game.WaitFor<LoseScreen>();
-            EXPECT_EQ(Time::Scale(), 1);
-            EXPECT_EQ(game.Find<TutorialGameplayScreen>(), nullptr);
-            EXPECT_TRUE(pause->IsInteractable());
-            EXPECT_FALSE(game.HasPassed(lesson.SequenceId()));
+            LoseDuringLesson(game, lesson.SequenceId(), isTimeStopped);
         }
+
+        SCOPED_TRACE("first merge" + moment);
+        LessonGame game;
+        game.ChooseAvatar();
+        const Ref<UnitsController> units = game.Find<UnitsController>();
+        TouchPlayer(game).PlayUntil([&] { return !units->SpawnedUnits().empty(); }, 30);
+        game.Await(units->SpawnUnit("Minigun Turret"));
+        LoseDuringLesson(game, "Initial Gameplay Tutorial", isTimeStopped);
     }
 }
 
@@ -45,11 +64,14 @@ TEST(Lessons, AThirdTurretDoesNotStartTheFirstMergeTwice)
     game.ChooseAvatar();
     const Ref<UnitsController> units = game.Find<UnitsController>();
     TouchPlayer(game).PlayUntil([&] { return !units->SpawnedUnits().empty(); }, 30);
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Find<Button>("Pause")->IsInteractable()) << "the HUD started afresh with it";
     game.Await(units->SpawnUnit("Minigun Turret"));
     game.Await(units->SpawnUnit("Fireball Turret"));
 
     for (int hint = 0; hint < 2; ++hint) {
         game.WaitForHand();
+        EXPECT_FALSE(game.Find<Button>("Pause")->IsInteractable());
         FollowHint(game);
     }
     game.ExpectFreePlay();
@@ -77,6 +99,7 @@ TEST(Lessons, OnlyALivingBlockerIsPointedAt)
     game.RunSeconds(2);
     game.ExpectFreePlay();
     EXPECT_NE(game.Find<BlockerSelectionController>(), nullptr);
+    EXPECT_FALSE(game.HasPassed(kBlockerLesson.SequenceId()));
 
     game.Restart();
     breakBlockers(game, {"Board/A1"});
@@ -107,6 +130,27 @@ TEST(Lessons, TheExtraUnitWaitsForAnotherChanceIfItsPlaceIsTaken)
     EXPECT_TRUE(game.IsVisible("Place"));
     FollowHint(game);
     EXPECT_TRUE(game.HasPassed(kExtraUnitsLesson.SequenceId()));
+}
+
+TEST(Lessons, AnExtraUnitWhoseCardHasGoneIsNotTaught)
+{
+    LessonGame game(LessonGame::Before(kExtraUnitsLesson));
+    game.BringAbout(kExtraUnitsLesson, "Katana Boy");
+    // Every card is taken from the hand as a drag takes it, and put away elsewhere: their ids stay recorded.
+    const Ref<HandLayout> hand = game.Find<GameplayScreen>()->GetHandLayout();
+    ASSERT_NE(hand->FindCard("Katana Boy"), nullptr);
+    for (const Ref<ExtraUnitContainer>& card : std::vector(hand->Cards())) {
+        game.Await(game.Find<UnitsController>()->SpawnExtraUnit(IdOf(*Cast<IAttributable>(card->LastData()))))
+            ->Release();
+        card->Release();
+    }
+    game.RunFrames(2);
+    ASSERT_TRUE(hand->Cards().empty());
+    Strike(game.Find<Cell>("Board/A2")->GetUnit()->GetGameObject(), 1e6f);
+    game.RunSeconds(3);
+    game.ExpectFreePlay();
+    EXPECT_EQ(game.Find<TutorialGameplayScreen>(), nullptr);
+    EXPECT_FALSE(game.HasPassed(kExtraUnitsLesson.SequenceId()));
 }
 
 TEST(Lessons, AHintStoppedWhileFadingInDoesNotMoveTheNextOnesHand)

@@ -1,9 +1,14 @@
 #include "attributes/conditions/Condition.h"
+#include "engine/physics/Collider.h"
 #include "engine/serial/Serializer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "interface/pointer/Interactable.h"
 #include "progression/narrative/NarrativeCharacterView.h"
 #include "progression/narrative/NarrativeManager.h"
 #include "progression/narrative/NarrativeView.h"
+#include "progression/tutorial/AnchorKinds.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "support/game/GameTest.h"
 
@@ -82,6 +87,53 @@ TEST_F(TutorialFramework, AnchorsWalkALessonWhichStaysPassed)
         loaded->Initialize();
         EXPECT_TRUE(loaded->WasSatisfied()) << json;
     }
+}
+
+TEST_F(TutorialFramework, AStepUndoesOnlyWhatItIsToldToWhenItIsDone)
+{
+    std::vector<std::string> done;
+    TutorialManager& tutorial = Get<TutorialManager>();
+    tutorial.OnStepCompleted.Subscribe(&tutorial, [&](const std::string& step) { done.push_back(step); });
+    Build(R"({"components": {"RectTransform": {}}, "children": {
+        "Label": {"components": {"Text": {"_text": "Before"}}},
+        "Panel": {"components": {"RectTransform": {"_position": [50, 0]}},
+                  "children": {"Badge": {"components": {"RectTransform": {"_position": [10, 20]}, "Image": {}}}}},
+        "Top": {"components": {"RectTransform": {"_position": [-30, 40]}}},
+        "Lamp": {}, "Door": {}, "Sensor": {"components": {"SphereCollider": {}}},
+        "Button": {"components": {"Interactable": {}, "TutorialStepInteractableAnchor": {"_id": "Tap",
+            "_interactable": ".", "_tutorialStepBehaviors": [
+            {"type": "TutorialStepSetText", "_label": "../Label", "_text": "Tap here", "_autoReset": true},
+            {"type": "TutorialStepChangeTransform", "_target": "../Panel/Badge", "_container": "../Top", "_autoDeactivate": true},
+            {"type": "TutorialStepDisableObjects", "_objects": ["../Lamp"]},
+            {"type": "TutorialStepDisableObjects", "_objects": ["../Door"], "_autoDeactive": true},
+            {"type": "TutorialStepImageTransparent", "_images": {"../Panel/Badge": 0}}]}}},
+        "Gate": {"components": {"TutorialStepTriggerAnchor": {"_id": "Wait"}}}}})");
+    const Ref<Transform> badge = Find("Badge")->GetTransform();
+    const Vector3 badgeAt = badge->Position();
+    const auto gate = Find("Gate")->GetComponent<TutorialStepTriggerAnchor>();
+    const Ref<Collider> body = Find("Sensor")->GetComponent<Collider>();
+
+    gate->OnTriggerEnter(*body);
+    EXPECT_THAT(done, ::testing::IsEmpty()) << "its step is not current yet";
+    EXPECT_EQ(TextOf("Label"), "Tap here");
+    EXPECT_EQ(badge->Parent(), Find("Top")->GetTransform());
+    EXPECT_EQ(Distance(badge->Position(), badgeAt), 0) << "it keeps its place on the screen";
+    EXPECT_TRUE(FindAll("Lamp").empty() && FindAll("Door").empty());
+    Find("Label")->GetComponent<Text>()->SetText("Meanwhile");
+
+    Find("Button")->GetComponent<Interactable>()->PointerClick({});
+    EXPECT_EQ(TextOf("Label"), "Before");
+    EXPECT_EQ(badge->Parent(), Find("Panel")->GetTransform());
+    EXPECT_EQ(Cast<RectTransform>(badge)->AnchoredPosition(), Vector2(10, 20));
+    EXPECT_EQ(Find("Badge")->GetComponent<Image>()->GetColor().a, 0);
+    EXPECT_TRUE(FindAll("Lamp").empty());
+    EXPECT_EQ(FindAll("Door").size(), 1u);
+
+    Find("Button")->GetComponent<Interactable>()->PointerClick({});
+    gate->OnTriggerEnter(*body);
+    EXPECT_THAT(done, ElementsAre("Tap", "Wait"));
+    gate->OnTriggerEnter(*body);
+    EXPECT_EQ(done.size(), 2u);
 }
 
 TEST_F(TutorialFramework, ADialogueIsTappedThroughAndPlaysAlikeASecondTime)

@@ -109,6 +109,7 @@ Async<> InitialTutorialController::ShowMergeTutorial()
 {
     _eventsManager->Unsubscribe<UnitSpawnedEvent>(this, &InitialTutorialController::UnitSpawnedEventHandler);
     co_await WaitForTurn(_mergeDragDelay);
+    co_await DisablePause();
 
     const Ref<Unit> target = _unitsController->SpawnedUnits().at(0);
     const Ref<Unit> moving = _unitsController->SpawnedUnits().at(1);
@@ -135,6 +136,7 @@ Async<> InitialTutorialController::ShowDragMoveTutorial()
     PutBack(_dragMoveFromCell);
     PutBack(_dragMoveTargetCell);
     co_await WaitForTurn(_slimeMoveDelay);
+    co_await DisablePause();
 
     _dragController->SetEnabled(true);
     StopTime();

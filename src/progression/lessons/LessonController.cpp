@@ -138,14 +138,22 @@ void LessonController::RestoreBoard()
     }
 }
 
+void LessonController::KeepPauseOff()
+{
+    if (_gameplayScreen)
+        _gameplayScreen->DisablePause();
+}
+
 void LessonController::OnEnable()
 {
+    _gameplayManager->OnGameplayStarted.Subscribe(this, &LessonController::KeepPauseOff);
     _gameplayManager->OnGameplayEnded.Subscribe(this, &LessonController::End);
     Begin();
 }
 
 void LessonController::OnDisable()
 {
+    _gameplayManager->OnGameplayStarted.Unsubscribe(this, &LessonController::KeepPauseOff);
     _gameplayManager->OnGameplayEnded.Unsubscribe(this, &LessonController::End);
     End();
 }

@@ -61,6 +61,8 @@ protected:
 private:
     void OnEnable() final;
     void OnDisable() final;
+    /// A battle that starts after the lesson has taken the pause button starts its HUD afresh, with the button on.
+    void KeepPauseOff();
 
     Ref<UiManager> _uiManager;
     Ref<GameplayManager> _gameplayManager;
