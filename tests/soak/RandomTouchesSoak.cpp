@@ -20,6 +20,7 @@ constexpr Vector2Int kWindow{540, 960};
 /// Longer than any screen takes to appear or settle, with nothing to press and the world standing still.
 constexpr double kLongestDeadEnd = 60; // seconds
 constexpr double kCheckEvery = 1;      // seconds
+constexpr std::string_view kStart = "Home Panel/Start";
 
 /// Touches the screen at random as a child given a phone would, with several fingers, on a phone that stutters,
 /// is put away now and then and turned on its side.
@@ -104,6 +105,11 @@ private:
 
     void Act()
     {
+        // Children soon learn where the battles start.
+        if (_random.Value() < 0.05f && _game.IsVisible(kStart) && _game.CanTouch(*_game.Find(kStart))) {
+            _game.Tap(kStart);
+            return;
+        }
         const float roll = _random.Value();
         if (roll < 0.5f) {
             _game.Press(Target());
