@@ -157,7 +157,17 @@ Ref<GameObject> Driver::WaitFor(std::string_view name, float seconds)
 
 bool Driver::IsVisible(std::string_view name) const
 {
-    return std::ranges::any_of(FindAll(name), [](const Ref<GameObject>& object) { return WhyHidden(*object).empty(); });
+    return std::ranges::any_of(FindAll(name), [](const Ref<GameObject>& object) { return IsVisible(*object); });
+}
+
+bool Driver::IsVisible(const GameObject& object)
+{
+    return WhyHidden(object).empty();
+}
+
+bool Driver::IsReachable(const GameObject& object)
+{
+    return WhyOutOfReach(object).empty();
 }
 
 std::string Driver::TextOf(std::string_view name) const
