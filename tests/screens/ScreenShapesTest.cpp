@@ -102,7 +102,7 @@ std::vector<std::string> CoveredCells(const Driver& game)
 
 TEST(ScreenShapes, EveryMainScreenFitsFromTallToWide)
 {
-    for (const Vector2Int size : {Vector2Int(540, 1260), {540, 960}, {720, 960}, {960, 960}}) {
+    for (const Vector2Int size : {Vector2Int(540, 1260), {540, 960}, {720, 960}, {960, 960}, {1280, 720}}) {
         TourMainScreens(size, false, [&](MenuGame& game, std::string_view screen) {
             std::vector<std::string> faults = FaultsOnScreen();
             if (screen == "battle")
