@@ -69,7 +69,7 @@ private:
         if (Time::Scale() > 0 && _game.Get<GameplayManager>().GameplayActive())
             return true;
         return std::ranges::any_of(Pressable(),
-                                   [this](const Ref<GameObject>& object) { return _game.CanTouch(*object); });
+                                   [](const Ref<GameObject>& object) { return Driver::IsReachable(*object); });
     }
 
     static std::vector<Ref<GameObject>> Pressable()
@@ -106,7 +106,7 @@ private:
     void Act()
     {
         // Children soon learn where the battles start.
-        if (_random.Value() < 0.05f && _game.IsVisible(kStart) && _game.CanTouch(*_game.Find(kStart))) {
+        if (_random.Value() < 0.05f && _game.IsVisible(kStart) && Driver::IsReachable(*_game.Find(kStart))) {
             _game.Tap(kStart);
             return;
         }

@@ -161,10 +161,15 @@ Ref<GameObject> Driver::WaitFor(std::string_view name, float seconds)
 
 bool Driver::IsVisible(std::string_view name) const
 {
-    return std::ranges::any_of(FindAll(name), [](const Ref<GameObject>& object) { return WhyHidden(*object).empty(); });
+    return std::ranges::any_of(FindAll(name), [](const Ref<GameObject>& object) { return IsVisible(*object); });
 }
 
-bool Driver::CanTouch(const GameObject& object) const
+bool Driver::IsVisible(const GameObject& object)
+{
+    return WhyHidden(object).empty();
+}
+
+bool Driver::IsReachable(const GameObject& object)
 {
     return WhyOutOfReach(object).empty();
 }

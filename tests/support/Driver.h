@@ -75,8 +75,9 @@ public:
     Ref<GameObject> WaitFor(std::string_view name, float seconds = kPatience);
     /// Whether one is active, on the screen and not faded out. It may be covered.
     bool IsVisible(std::string_view name) const;
-    /// Whether a press at its centre would reach it now.
-    bool CanTouch(const GameObject& object) const;
+    static bool IsVisible(const GameObject& object);
+    /// Whether it is visible and a press at its centre reaches it.
+    static bool IsReachable(const GameObject& object);
     /// What the first text at or under the object says.
     std::string TextOf(std::string_view name) const;
 
