@@ -100,26 +100,45 @@ void UnitMovementSpeedController::FindAndAssignNearestUnit()
 
 Ref<Unit> UnitMovementSpeedController::FindNearestUnitAhead()
 {
-    const std::vector<Ref<Unit>>& units = LivingEnemies();
+    const std::vector<Walker>& walkers = WalkersThisFrame();
     const Vector3 start = LegStart(*_unit);
     const Vector3 end = LegEnd(*_unit);
     const float progress = CalculateSegmentProgress(PositionOf(*_unit), start, end);
-    if (const Ref<Unit> onSameLeg = CheckUnitsInSegment(units, start, end, progress))
+    if (const Ref<Unit> onSameLeg = CheckUnitsInSegment(walkers, start, end, progress))
         return onSameLeg;
     const auto points = PathAhead(*_unit);
-    return points.size() > 1 ? CheckUnitsInSegment(units, end, points[1]->Position(), -kInfinity) : nullptr;
+    return points.size() > 1 ? CheckUnitsInSegment(walkers, end, points[1]->Position(), -kInfinity) : nullptr;
 }
 
-Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const std::vector<Ref<Unit>>& units, Vector3 start,
+const std::vector<UnitMovementSpeedController::Walker>& UnitMovementSpeedController::WalkersThisFrame()
+{
+    struct Cache {
+        const Application* application = nullptr;
+        std::int64_t frame = -1;
+        ObjectId spawner;
+        std::vector<Walker> walkers;
+    };
+    static Cache cache;
+    if (cache.application == &Application::Current() && cache.frame == Time::FrameCount() &&
+        cache.spawner == WatchedSpawner())
+        return cache.walkers;
+
+    cache = {.application = &Application::Current(), .frame = Time::FrameCount(), .spawner = WatchedSpawner()};
+    for (const Ref<Unit>& unit : LivingEnemies())
+        cache.walkers.push_back({unit, PositionOf(*unit), LegStart(*unit), LegEnd(*unit)});
+    return cache.walkers;
+}
+
+Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const std::vector<Walker>& walkers, Vector3 start,
                                                            Vector3 end, float minProgress) const
 {
     Ref<Unit> best;
     float bestProgress = kMaxFloat;
-    for (const Ref<Unit> other : units) {
-        const float progress = CalculateSegmentProgress(PositionOf(*other), start, end);
-        if (progress > minProgress && progress < bestProgress && other != _unit && Approximately(LegEnd(*other), end) &&
-            Approximately(LegStart(*other), start)) {
-            best = other;
+    for (const Walker& other : walkers) {
+        const float progress = CalculateSegmentProgress(other.position, start, end);
+        if (progress > minProgress && progress < bestProgress && other.unit != _unit &&
+            Approximately(other.legEnd, end) && Approximately(other.legStart, start)) {
+            best = other.unit;
             bestProgress = progress;
         }
     }

@@ -22,8 +22,18 @@ private:
     bool IsNearestUnitValid() const;
     void FindAndAssignNearestUnit();
     Ref<Unit> FindNearestUnitAhead();
+    /// Where a living enemy is this frame, and the leg of its path that it walks.
+    struct Walker {
+        Ref<Unit> unit;
+        Vector3 position;
+        Vector3 legStart;
+        Vector3 legEnd;
+    };
+
+    /// Read once a frame for all the enemies that look ahead, which saves each a look at every other.
+    const std::vector<Walker>& WalkersThisFrame();
     /// Of the others on this leg, the one least far along it but past `minProgress`.
-    Ref<Unit> CheckUnitsInSegment(const std::vector<Ref<Unit>>& units, Vector3 start, Vector3 end,
+    Ref<Unit> CheckUnitsInSegment(const std::vector<Walker>& walkers, Vector3 start, Vector3 end,
                                   float minProgress) const;
     void HandleNearestUnitSpeed();
     void AdjustUnitSpeedBonus(float value);

@@ -17,6 +17,8 @@ protected:
     bool HasSpawnController() const;
     /// In the order they came. The list is valid until the next call.
     const std::vector<Ref<Unit>>& LivingEnemies();
+    /// The spawner whose enemies are watched; empty while there is none.
+    ObjectId WatchedSpawner() const { return _spawnController.Id(); }
 
 private:
     void SpawnControllerHandler(Ref<EnemiesSpawnController> spawnController);
