@@ -87,7 +87,7 @@ float Text::PreferredHeight() const
 
 std::optional<float> Text::PreferredSize(Axis axis) const
 {
-    return axis == kHorizontal ? PreferredWidth() : PreferredHeight();
+    return axis == Horizontal ? PreferredWidth() : PreferredHeight();
 }
 
 void Text::Draw(Painter& painter)

@@ -15,7 +15,7 @@ void LimitedContentFitter::Describe(TypeBuilder<LimitedContentFitter>& type)
 
 void LimitedContentFitter::Resize()
 {
-    _rectTransform->SetSize(kHorizontal, std::min(PreferredSize(*_rectTransform, kHorizontal), _maxWidth));
+    _rectTransform->SetSize(Horizontal, std::min(PreferredSize(*_rectTransform, Horizontal), _maxWidth));
 }
 
 void CustomContentFitter::Describe(TypeBuilder<CustomContentFitter>& type)

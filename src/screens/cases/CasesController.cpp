@@ -80,7 +80,7 @@ void CasesController::AnimateCases()
     _sequence =
         Sequence(this)
             .AppendCallback([this] { ShowNextGroup(true); })
-            .Append(TweenAnchoredPositionAxis(_movablePart, kHorizontal, kSlideEnd, kSlideTime).SetEase(Ease::OutCubic))
+            .Append(TweenAnchoredPositionAxis(_movablePart, Horizontal, kSlideEnd, kSlideTime).SetEase(Ease::OutCubic))
             .AppendCallback([this] { ShowNextGroup(false); });
 }
 

@@ -39,7 +39,7 @@ Vector2 ScrollView::NormalizedPosition() const
 {
     const Travel travel = GetTravel();
     Vector2 position;
-    for (const Axis axis : {kHorizontal, kVertical})
+    for (const Axis axis : {Horizontal, Vertical})
         if (const float range = travel.max[axis] - travel.min[axis]; range > kRestDistance)
             position[axis] = (travel.max[axis] - _content->AnchoredPosition()[axis]) / range;
     return position;
@@ -158,7 +158,7 @@ void ScrollView::Glide(float deltaTime)
 {
     const Travel travel = GetTravel();
     Vector2 position = _content->AnchoredPosition();
-    for (const Axis axis : {kHorizontal, kVertical}) {
+    for (const Axis axis : {Horizontal, Vertical}) {
         if (FreeAxes()[axis] == 0)
             continue;
         float& place = position[axis];

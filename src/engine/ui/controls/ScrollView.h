@@ -23,7 +23,7 @@ public:
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Axis axis, float position);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
-    void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(kVertical, position); }
+    void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(Vertical, position); }
 
     /// Of the content, in interface units per second.
     Vector2 Velocity() const { return _velocity; }
