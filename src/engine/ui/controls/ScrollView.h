@@ -52,7 +52,7 @@ private:
     void OnScrolled(Vector2 notches);
 
     bool IsUnder(Vector2 screenPoint) const;
-    void Drag(Vector2 fingerPoint);
+    void Drag(Grip& grip, Vector2 fingerPoint);
     void Glide(float deltaTime);
     Travel GetTravel() const;
     Vector2 FreeAxes() const { return Vector2(_horizontal, _vertical); }
