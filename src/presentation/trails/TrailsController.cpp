@@ -44,7 +44,7 @@ void TrailsController::Initialize(Color color1, Color color2)
     const Vector2 size = _trailsTextureBounds.Size();
     const int width = RoundToInt(size.x * kTexelsPerUnit);
     const int height = RoundToInt(size.y * kTexelsPerUnit);
-    _strengths.assign(width * height, Vector2(0));
+    _strengths.assign(static_cast<std::size_t>(width) * height, Vector2(0));
     _trailsTexture = Make<Texture>(Bitmap(width, height));
 
     PropertyBlock& globals = GetSystem<RenderSystem>().Globals();
