@@ -56,6 +56,10 @@ template <class Self, class Base = BaseFormulaEvaluator>
 class FormulaNode : public Base {
 public:
     std::shared_ptr<BaseFormulaEvaluator> Copy() const override { return Make<Self>(static_cast<const Self&>(*this)); }
+
+private:
+    friend Self;
+    FormulaNode() = default;
 };
 
 /// Where one node feeds another. Content writes a number, `"Node"`, `{"Node": fields}` or another formula's address.

@@ -26,7 +26,7 @@ void CaseDropData::Describe(TypeBuilder<CaseDropData>& type)
 }
 
 CaseDropData::CaseDropData(const CaseDropData& other)
-    : DropEntry(other._dropsAmount, other._weight, other._weightMultiplier), _rarity(other._rarity)
+    : Object(other), IData(other), DropEntry(other), _rarity(other._rarity)
 {
     for (const auto& item : other._itemsToDrop)
         _itemsToDrop.push_back(Make<WeightedItemDrop>(*item));

@@ -51,7 +51,9 @@ GachaInfo::GachaInfo(std::string id, float weight, int amount, std::shared_ptr<C
 }
 
 GachaInfo::GachaInfo(const GachaInfo& source)
-    : _id(source._id),
+    : Object(source),
+      IData(source),
+      _id(source._id),
       _weight(source._weight),
       _amount(source._amount),
       _categories(source._categories),

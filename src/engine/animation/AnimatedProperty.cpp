@@ -8,6 +8,7 @@
 #include "engine/serial/Reader.h"
 
 #include <cstring>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 namespace {
@@ -150,7 +151,7 @@ Vector4 AnimatedProperty::Get() const
     case Kind::Scale: return {static_cast<Transform*>(_target)->LocalScale(), 0.0f};
     case Kind::Active: value.x = static_cast<GameObject*>(_target)->IsActiveSelf(); break;
     case Kind::Enabled: value.x = static_cast<Component*>(_target)->IsEnabled(); break;
-    case Kind::Numbers: std::memcpy(&value, _target, _what.size * sizeof(float)); break;
+    case Kind::Numbers: std::memcpy(glm::value_ptr(value), _target, _what.size * sizeof(float)); break;
     case Kind::Integer: value.x = static_cast<float>(*static_cast<int*>(_target)); break;
     case Kind::Flag: value.x = *static_cast<bool*>(_target); break;
     }
@@ -166,7 +167,7 @@ void AnimatedProperty::Set(const Vector4& value) const
     case Kind::Scale: static_cast<Transform*>(_target)->SetLocalScale(Vector3(value)); break;
     case Kind::Active: static_cast<GameObject*>(_target)->SetActive(isOn); break;
     case Kind::Enabled: static_cast<Component*>(_target)->SetEnabled(isOn); break;
-    case Kind::Numbers: std::memcpy(_target, &value, _what.size * sizeof(float)); break;
+    case Kind::Numbers: std::memcpy(_target, glm::value_ptr(value), _what.size * sizeof(float)); break;
     case Kind::Integer: *static_cast<int*>(_target) = RoundToInt(value.x); break;
     case Kind::Flag: *static_cast<bool*>(_target) = isOn; break;
     }

@@ -62,7 +62,7 @@ void Animator::Advance(float deltaTime)
 
     // Behaviours, poses and cues all run game code, which may reset this animator at any point.
     if (_current)
-        FollowTransitions();
+        FollowTransitions(*_current);
     if (!_current)
         return;
 
@@ -133,9 +133,9 @@ void Animator::Forget()
     _mixTime = _fadeTime = _fadeDuration = 0.0f;
 }
 
-void Animator::FollowTransitions()
+void Animator::FollowTransitions(std::size_t current)
 {
-    const AnimatorState& state = _controller->StateAt(*_current);
+    const AnimatorState& state = _controller->StateAt(current);
     if (!state.isFinal && TryTransitions(_controller->FromAnyState()))
         return;
     if (!TryTransitions(state.to) && !state.next.empty() && _playhead.Progress() >= 1.0f)

@@ -95,7 +95,7 @@ private:
     const std::vector<BoundState>& States();
     void Forget();
 
-    void FollowTransitions();
+    void FollowTransitions(std::size_t current);
     bool TryTransitions(const OrderedMap<std::string, AnimatorTransition>& transitions);
     bool Holds(const Conditions& conditions) const;
     bool UseUpTriggers(const Conditions& conditions);

@@ -58,7 +58,7 @@ void ClipPlayer::OnDisable()
 
 void ClipPlayer::Pose()
 {
-    if (!_isPlaying)
+    if (!_isPlaying || !_rig)
         return;
 
     _playhead.Advance(Time::Delta(_isUnscaled) * _speed);
@@ -72,18 +72,19 @@ void ClipPlayer::Pose()
         Stop();
 }
 
-void ClipPlayer::Bind()
+Rig& ClipPlayer::Bind()
 {
     if (!_clip)
         throw Error("The clip player of \"{}\" has no clip", ObjectName());
     if (!_rig)
         _bound = _rig.emplace(*GetGameObject()).Bind(*_clip);
+    return *_rig;
 }
 
 void ClipPlayer::StopAt(float time)
 {
     Stop();
-    _rig->Sample(_bound, time);
+    Bind().Sample(_bound, time);
 }
 
 } // namespace engine

@@ -30,7 +30,7 @@ private:
     void OnDisable() override;
     void Pose() override;
 
-    void Bind();
+    Rig& Bind();
     void StopAt(float time);
 
     std::shared_ptr<AnimationClip> _clip;

@@ -19,8 +19,9 @@ std::optional<Color> Color::FromHex(std::string_view text)
     Vector4 rgba(1.0f);
     for (int channel = 0; !text.empty(); ++channel, text.remove_prefix(digits)) {
         unsigned level = 0;
-        const char* end = text.data() + digits;
-        if (std::from_chars(text.data(), end, level, 16).ptr != end)
+        const std::string_view part = text.substr(0, digits);
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), level, 16);
+        if (end != part.data() + part.size())
             return std::nullopt;
         rgba[channel] = static_cast<float>(level) / full;
     }

@@ -68,6 +68,7 @@ void DeviceEvents::Handle(const SDL_Event& event)
             _input.ReportKey(key, event.type == SDL_KEYDOWN);
         return;
     case SDL_TEXTINPUT: return _input.ReportText(event.text.text);
+    default: return; // the rest mean nothing to the game
     }
 }
 

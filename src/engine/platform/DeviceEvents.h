@@ -4,9 +4,10 @@
 
 #include <optional>
 
+// SDL's own names.
 union SDL_Event;
-struct SDL_TouchFingerEvent;
-struct SDL_WindowEvent;
+struct SDL_TouchFingerEvent; // NOLINT(readability-identifier-naming)
+struct SDL_WindowEvent;      // NOLINT(readability-identifier-naming)
 
 namespace engine {
 

@@ -4,13 +4,15 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
 
 std::uint8_t ToByte(float channel)
 {
-    return static_cast<std::uint8_t>((channel > 0 ? std::min(channel, 1.0f) : 0) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround((channel > 0 ? std::min(channel, 1.0f) : 0) * 255));
 }
 
 } // namespace
@@ -25,7 +27,9 @@ Color Rgba::ToColor() const
     return Color::FromVector(Vector4(r, g, b, a) / 255.0f);
 }
 
-Bitmap::Bitmap(int width, int height, Rgba fill) : _width(width), _height(height), _pixels(width * height, fill) {}
+Bitmap::Bitmap(int width, int height, Rgba fill)
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill)
+{}
 
 void Bitmap::Paste(const Bitmap& source, int x, int y)
 {
@@ -33,7 +37,8 @@ void Bitmap::Paste(const Bitmap& source, int x, int y)
         throw Error("{}x{} pixels at ({}, {}) do not fit into {}x{}", source._width, source._height, x, y, _width,
                     _height);
     for (int row = 0; row < source._height; ++row)
-        std::copy_n(source.Data() + row * source._width, source._width, Data() + (y + row) * _width + x);
+        std::copy_n(source.Data() + static_cast<std::ptrdiff_t>(row) * source._width, source._width,
+                    Data() + static_cast<std::ptrdiff_t>(y + row) * _width + x);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& path) const
@@ -41,7 +46,7 @@ void Bitmap::SavePng(const std::filesystem::path& path) const
     std::vector<std::uint8_t> bytes;
     bytes.reserve(_pixels.size() * 3);
     for (int y = _height - 1; y >= 0; --y) {
-        for (const Rgba& pixel : std::span(Data() + y * _width, _width)) {
+        for (const Rgba& pixel : std::span(Data() + static_cast<std::ptrdiff_t>(y) * _width, _width)) {
             bytes.push_back(pixel.r);
             bytes.push_back(pixel.g);
             bytes.push_back(pixel.b);

@@ -26,7 +26,7 @@ void Scenes::Unload(Ref<Scene> scene)
         return;
 
     // Taken off the list first, so that whatever the last steps create lands in another scene.
-    const std::shared_ptr<Scene> leaving = *found;
+    const std::shared_ptr<Scene> leaving = std::move(*found);
     _loaded.erase(found);
     if (_active == scene)
         _active = nullptr;

@@ -48,8 +48,9 @@ public:
 
     Json Build(std::string_view text) &&
     {
-        nlohmann::json::sax_parse(CountingIterator{text.data(), &_lines},
-                                  CountingIterator{text.data() + text.size(), &_lines}, this,
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        nlohmann::json::sax_parse(CountingIterator{begin, &_lines}, CountingIterator{end, &_lines}, this,
                                   nlohmann::json::input_format_t::json, true, _dialect == Json::Dialect::HandWritten);
         return std::move(_root);
     }

@@ -22,7 +22,9 @@ Preferences::Preferences()
 
 std::string Preferences::Get(const std::string& key, std::string fallback) const
 {
-    return Has(key) ? _values.at(key) : std::move(fallback);
+    if (Has(key))
+        return _values.at(key);
+    return fallback;
 }
 
 void Preferences::Set(const std::string& key, std::string value)

@@ -144,8 +144,8 @@ void Timeline::MarkOver()
     _isOver = true;
     for (const Step& step : _steps) {
         step.timeline->MarkOver();
-        if (step.timeline->_ended)
-            step.timeline->_ended->Complete();
+        if (auto& ended = step.timeline->_ended)
+            ended->Complete();
     }
 }
 

@@ -138,9 +138,10 @@ Async<> Tween::operator co_await() const
 {
     if (!_timeline || _timeline->IsOver())
         return {};
-    if (!_timeline->_ended)
-        _timeline->_ended.emplace();
-    return _timeline->_ended->Get();
+    auto& ended = _timeline->_ended;
+    if (!ended)
+        ended.emplace();
+    return ended->Get();
 }
 
 Sequence::Sequence(Ref<const Object> owner) : Tween(owner, 0, nullptr) {}

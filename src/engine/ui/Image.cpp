@@ -79,7 +79,7 @@ Rect Image::PictureRect() const
 
 Rect Image::FilledPart(const Rect& rect) const
 {
-    const Axis axis = _fillFrom == FillFrom::Left || _fillFrom == FillFrom::Right ? kHorizontal : kVertical;
+    const Axis axis = _fillFrom == FillFrom::Left || _fillFrom == FillFrom::Right ? Horizontal : Vertical;
     Vector2 empty;
     empty[axis] = rect.Size()[axis] * (1 - _fillAmount);
     if (_fillFrom == FillFrom::Left || _fillFrom == FillFrom::Bottom)

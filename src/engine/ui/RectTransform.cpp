@@ -68,8 +68,8 @@ Vector2 RectTransform::Size() const
 
 void RectTransform::SetSize(Vector2 size)
 {
-    SetSize(kHorizontal, size.x);
-    SetSize(kVertical, size.y);
+    SetSize(Horizontal, size.x);
+    SetSize(Vertical, size.y);
 }
 
 void RectTransform::SetSize(Axis axis, float size)
@@ -156,7 +156,7 @@ std::vector<RectTransform*> RectTransform::ActiveChildRects() const
 void RectTransform::OnLoaded()
 {
     _pivot = _writtenPivot.value_or((_anchors.min + _anchors.max) * 0.5f);
-    for (const Axis axis : {kHorizontal, kVertical}) {
+    for (const Axis axis : {Horizontal, Vertical}) {
         if (_anchors.min[axis] == _anchors.max[axis])
             continue;
         _sizeDelta[axis] = -_margins.Total()[axis];

@@ -9,7 +9,7 @@ template <class T>
 struct Codec;
 
 /// Indexes a `Vector2`.
-enum Axis : int { kHorizontal, kVertical };
+enum Axis : int { Horizontal, Vertical };
 
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 

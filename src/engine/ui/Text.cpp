@@ -87,7 +87,7 @@ float Text::PreferredHeight() const
 
 std::optional<float> Text::PreferredSize(Axis axis) const
 {
-    return axis == kHorizontal ? PreferredWidth() : PreferredHeight();
+    return axis == Horizontal ? PreferredWidth() : PreferredHeight();
 }
 
 void Text::Draw(Painter& painter)
@@ -99,7 +99,7 @@ void Text::Draw(Painter& painter)
     else
         DrawLayer(painter, TextStyle(), Layer::Face);
     if (_caret)
-        DrawCaret(painter);
+        DrawCaret(painter, *_caret);
 }
 
 void Text::Reflow()
@@ -169,9 +169,9 @@ void Text::DrawLayer(Painter& painter, const TextStyle& style, Layer layer) cons
     }
 }
 
-void Text::DrawCaret(Painter& painter) const
+void Text::DrawCaret(Painter& painter, int caret) const
 {
-    const Vector2 pen = GetSetting().pens[Clamp(*_caret, 0, CharacterCount())];
+    const Vector2 pen = GetSetting().pens[Clamp(caret, 0, CharacterCount())];
     painter.AddQuad(AtPen(kCaret, pen, FittedFontSize()), {}, Shading::Solid(), GetColor());
 }
 

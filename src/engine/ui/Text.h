@@ -82,7 +82,7 @@ private:
     TextBlock Break(float fontSize, float width) const;
     TextBlock BreakToFit(Vector2 size) const;
     void DrawLayer(Painter& painter, const TextStyle& style, Layer layer) const;
-    void DrawCaret(Painter& painter) const;
+    void DrawCaret(Painter& painter, int caret) const;
 
     std::string _text;
     std::shared_ptr<TextStyle> _style;

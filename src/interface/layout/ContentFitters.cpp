@@ -15,16 +15,16 @@ void LimitedContentFitter::Describe(TypeBuilder<LimitedContentFitter>& type)
 
 void LimitedContentFitter::Resize()
 {
-    _rectTransform->SetSize(kHorizontal, std::min(PreferredSize(*_rectTransform, kHorizontal), _maxWidth));
+    _rectTransform->SetSize(Horizontal, std::min(PreferredSize(*_rectTransform, Horizontal), _maxWidth));
 }
 
 void CustomContentFitter::Describe(TypeBuilder<CustomContentFitter>& type)
 {
-    type.Field("limitWidth", &CustomContentFitter::limitWidth)
-        .Field("limitHeight", &CustomContentFitter::limitHeight)
-        .Field("maxWidth", &CustomContentFitter::maxWidth)
-        .Field("maxHeight", &CustomContentFitter::maxHeight)
-        .Field("rect", &CustomContentFitter::rect)
+    type.Field("limitWidth", &CustomContentFitter::_limitWidth)
+        .Field("limitHeight", &CustomContentFitter::_limitHeight)
+        .Field("maxWidth", &CustomContentFitter::_maxWidth)
+        .Field("maxHeight", &CustomContentFitter::_maxHeight)
+        .Field("rect", &CustomContentFitter::_rect)
         .Method("ForceRebuild", &CustomContentFitter::ForceRebuild);
 }
 
@@ -48,12 +48,12 @@ void CustomContentFitter::SetLayoutVertical()
 
 void CustomContentFitter::RefreshSize()
 {
-    if (!rect)
+    if (!_rect)
         return;
-    if (limitWidth && rect->Size().x > maxWidth)
-        rect->SetSizeDelta({maxWidth, rect->SizeDelta().y});
-    if (limitHeight && rect->Size().y > maxHeight)
-        rect->SetSizeDelta({rect->SizeDelta().x, maxHeight});
+    if (_limitWidth && _rect->Size().x > _maxWidth)
+        _rect->SetSizeDelta({_maxWidth, _rect->SizeDelta().y});
+    if (_limitHeight && _rect->Size().y > _maxHeight)
+        _rect->SetSizeDelta({_rect->SizeDelta().x, _maxHeight});
 }
 
 } // namespace game

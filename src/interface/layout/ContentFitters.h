@@ -23,18 +23,18 @@ class CustomContentFitter : public ContentFitter {
 public:
     static void Describe(TypeBuilder<CustomContentFitter>& type);
 
-    bool LimitWidth() const { return limitWidth; }
-    void SetLimitWidth(bool value) { Change(limitWidth, value); }
-    bool LimitHeight() const { return limitHeight; }
-    void SetLimitHeight(bool value) { Change(limitHeight, value); }
-    float MaxWidth() const { return maxWidth; }
-    void SetMaxWidth(float value) { Change(maxWidth, value); }
-    float MaxHeight() const { return maxHeight; }
-    void SetMaxHeight(float value) { Change(maxHeight, value); }
+    bool LimitWidth() const { return _limitWidth; }
+    void SetLimitWidth(bool value) { Change(_limitWidth, value); }
+    bool LimitHeight() const { return _limitHeight; }
+    void SetLimitHeight(bool value) { Change(_limitHeight, value); }
+    float MaxWidth() const { return _maxWidth; }
+    void SetMaxWidth(float value) { Change(_maxWidth, value); }
+    float MaxHeight() const { return _maxHeight; }
+    void SetMaxHeight(float value) { Change(_maxHeight, value); }
 
     /// These two set a limit without fitting again.
-    void SetWidth(float value) { maxWidth = value; }
-    void SetHeight(float value) { maxHeight = value; }
+    void SetWidth(float value) { _maxWidth = value; }
+    void SetHeight(float value) { _maxHeight = value; }
 
     void ForceRebuild();
     void SetLayoutHorizontal() override;
@@ -50,11 +50,11 @@ private:
 
     void RefreshSize();
 
-    bool limitWidth = false;
-    bool limitHeight = false;
-    float maxWidth = 500.0f;
-    float maxHeight = 500.0f;
-    Ref<RectTransform> rect;
+    bool _limitWidth = false;
+    bool _limitHeight = false;
+    float _maxWidth = 500.0f;
+    float _maxHeight = 500.0f;
+    Ref<RectTransform> _rect;
 };
 
 } // namespace game

@@ -22,7 +22,7 @@ void GridLayoutSizeFitter::FitToContent(int elementsCount)
     if (grid.Constraint() == GridConstraint::Flexible)
         throw Error("The grid {} needs a fixed number of rows or columns to be fitted", grid.ObjectName());
 
-    const Axis axis = grid.Constraint() == GridConstraint::FixedRowCount ? kHorizontal : kVertical;
+    const Axis axis = grid.Constraint() == GridConstraint::FixedRowCount ? Horizontal : Vertical;
     const float lines = std::ceil(static_cast<float>(elementsCount) / static_cast<float>(grid.ConstraintCount()));
     Vector2 size = _gridTransform->SizeDelta();
     size[axis] = (grid.CellSize() * lines + grid.Spacing() * lines + grid.GetPadding().Total())[axis];

@@ -11,10 +11,10 @@ void PointerComposite::Register()
 
 Pointer PointerComposite::ReadValue(const InputAction& action)
 {
-    const float force = action.ReadFloat(pressure);
-    return {.Contact = action.ReadButton(contact),
-            .Position = action.ReadVector(position),
-            .Delta = action.ReadVector(delta),
+    const float force = action.ReadFloat(Pressure);
+    return {.Contact = action.ReadButton(Contact),
+            .Position = action.ReadVector(Position),
+            .Delta = action.ReadVector(Delta),
             .Pressure = force > 0.0f ? std::optional(force) : std::nullopt};
 }
 

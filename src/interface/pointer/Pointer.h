@@ -25,7 +25,7 @@ public:
     static Pointer ReadValue(const engine::InputAction& action);
 
 private:
-    enum Slot { contact, inputId, position, delta, pressure };
+    enum Slot { Contact, InputId, Position, Delta, Pressure };
 };
 
 } // namespace game

@@ -20,8 +20,8 @@ REGISTER_TYPES(TrailProvider);
 void TrailProvider::Describe(TypeBuilder<TrailProvider>& type)
 {
     type.Field("_attributable", &TrailProvider::_attributable)
-        .Field("trailColorChanel", &TrailProvider::trailColorChanel)
-        .Field("randomOffset", &TrailProvider::randomOffset);
+        .Field("trailColorChanel", &TrailProvider::_trailColorChanel)
+        .Field("randomOffset", &TrailProvider::_randomOffset);
 }
 
 Vector2 TrailProvider::Position() const
@@ -34,7 +34,7 @@ Vector2 TrailProvider::Position() const
 
 Color TrailProvider::GetColor() const
 {
-    return trailColorChanel == ColorChannel::Color1 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+    return _trailColorChanel == ColorChannel::Color1 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
 }
 
 void TrailProvider::OnEnable()
@@ -69,7 +69,7 @@ void TrailProvider::OnTrailsControllerReceiveHandler(Ref<TrailsController> contr
 Async<> TrailProvider::Drift(CancellationToken token)
 {
     while (true) {
-        _targetOffset = Random::Range(-randomOffset, randomOffset);
+        _targetOffset = Random::Range(-_randomOffset, _randomOffset);
         co_await Delay(kDriftInterval, token);
     }
 }

@@ -21,7 +21,7 @@ public:
     Vector2 Position() const;
     /// Red or green, by the channel.
     Color GetColor() const;
-    void SetColorChannel(ColorChannel channel) { trailColorChanel = channel; }
+    void SetColorChannel(ColorChannel channel) { _trailColorChanel = channel; }
 
 private:
     void OnEnable() override;
@@ -31,8 +31,8 @@ private:
     Async<> Drift(CancellationToken token);
 
     Ref<IAttributable> _attributable;
-    ColorChannel trailColorChanel = ColorChannel::Color1;
-    float randomOffset = 0.1f;
+    ColorChannel _trailColorChanel = ColorChannel::Color1;
+    float _randomOffset = 0.1f;
     Ref<MovementSpeedAttribute> _speed;
     float _offset = 0.0f;
     float _targetOffset = 0.0f;

@@ -41,27 +41,27 @@ void AwaitableParticleSystem::OnEnable()
 
 void RandomParticleEmitter::Describe(TypeBuilder<RandomParticleEmitter>& type)
 {
-    type.Field("particleSystem", &RandomParticleEmitter::particleSystem)
-        .Field("minInterval", &RandomParticleEmitter::minInterval)
-        .Field("maxInterval", &RandomParticleEmitter::maxInterval)
+    type.Field("particleSystem", &RandomParticleEmitter::_particleSystem)
+        .Field("minInterval", &RandomParticleEmitter::_minInterval)
+        .Field("maxInterval", &RandomParticleEmitter::_maxInterval)
         .Method("EmitParticles", &RandomParticleEmitter::EmitParticles);
 }
 
 void RandomParticleEmitter::SetNextEmissionTime()
 {
-    nextEmissionTime = Time::Elapsed() + Random::Range(minInterval, maxInterval);
+    _nextEmissionTime = Time::Elapsed() + Random::Range(_minInterval, _maxInterval);
 }
 
 void RandomParticleEmitter::EmitParticles()
 {
-    particleSystem->Play();
+    _particleSystem->Play();
 }
 
 void RandomParticleEmitter::Start()
 {
-    if (!particleSystem)
-        particleSystem = GetComponent<ParticleSystem>();
-    if (particleSystem) {
+    if (!_particleSystem)
+        _particleSystem = GetComponent<ParticleSystem>();
+    if (_particleSystem) {
         SetNextEmissionTime();
     } else {
         Log::Error("No particle system is assigned or found on {}", GetGameObject()->Path());
@@ -71,7 +71,7 @@ void RandomParticleEmitter::Start()
 
 void RandomParticleEmitter::Update()
 {
-    if (Time::Elapsed() < nextEmissionTime)
+    if (Time::Elapsed() < _nextEmissionTime)
         return;
     EmitParticles();
     SetNextEmissionTime();

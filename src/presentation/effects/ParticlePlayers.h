@@ -37,10 +37,10 @@ private:
     void Start() override;
     void Update() override;
 
-    Ref<ParticleSystem> particleSystem; // the object's own when none is given
-    float minInterval = 5;              // seconds
-    float maxInterval = 40;
-    double nextEmissionTime = 0;
+    Ref<ParticleSystem> _particleSystem; // the object's own when none is given
+    float _minInterval = 5;              // seconds
+    float _maxInterval = 40;
+    double _nextEmissionTime = 0;
 };
 
 } // namespace game

@@ -25,7 +25,7 @@ REGISTER_TYPES(DeathVFXHandler, SlimeDeathVFXHandler, DeathDecalVFXHandler, Dama
 void DeathVFXHandler::Describe(TypeBuilder<DeathVFXHandler>& type)
 {
     type.Field("_spawnPoint", &DeathVFXHandler::_spawnPoint)
-        .Field("_VFXScale", &DeathVFXHandler::_VFXScale)
+        .Field("_VFXScale", &DeathVFXHandler::_vfxScale)
         .Field("_vfxContracts", &DeathVFXHandler::_vfxContracts);
 }
 
@@ -36,7 +36,7 @@ Async<Ref<VFXInstance>> DeathVFXHandler::SpawnVFX()
     const Quaternion rotation = _spawnPoint->Rotation();
     const Ref<VFXInstance> effect = co_await SpawnQueued(*_assetsManager, AnyOf(_vfxContracts));
     if (effect)
-        effect->Place(position, rotation, _VFXScale);
+        effect->Place(position, rotation, _vfxScale);
     co_return effect;
 }
 

@@ -26,7 +26,7 @@ private:
     void HandleAdded() override { SpawnVFX().Forget(); }
 
     Ref<Transform> _spawnPoint;
-    float _VFXScale = 1;
+    float _vfxScale = 1;
     std::vector<VFXContract> _vfxContracts;
     AssetsManager* _assetsManager = nullptr;
 };

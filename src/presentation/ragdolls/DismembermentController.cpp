@@ -20,16 +20,16 @@ void MemberVariant::Describe(TypeBuilder<MemberVariant>& type)
 void DismembermentController::Describe(TypeBuilder<DismembermentController>& type)
 {
     type.Field("_container", &DismembermentController::_container)
-        .Field("force", &DismembermentController::force)
-        .Field("torqueForce", &DismembermentController::torqueForce)
-        .Field("variants", &DismembermentController::variants);
+        .Field("force", &DismembermentController::_force)
+        .Field("torqueForce", &DismembermentController::_torqueForce)
+        .Field("variants", &DismembermentController::_variants);
 }
 
 void DismembermentController::Execute()
 {
     _container->SetActive(true);
-    const MemberVariant& drawn = variants.at(Random::Index(variants.size()));
-    variants.front().view->SetEnabled(false);
+    const MemberVariant& drawn = _variants.at(Random::Index(_variants.size()));
+    _variants.front().view->SetEnabled(false);
     drawn.view->SetEnabled(true);
     for (const BoneRigidbodyPair& pair : drawn.rigidbodyPairs)
         SetLoose(pair);
@@ -38,17 +38,17 @@ void DismembermentController::Execute()
 void DismembermentController::Reset()
 {
     DisableRigidbodies();
-    for (const MemberVariant& variant : variants) {
+    for (const MemberVariant& variant : _variants) {
         variant.view->SetEnabled(false);
         for (const BoneRigidbodyPair& pair : variant.rigidbodyPairs)
             pair.rigidbody->GetGameObject()->SetActive(false);
     }
-    variants.at(0).view->SetEnabled(true);
+    _variants.at(0).view->SetEnabled(true);
 }
 
 void DismembermentController::DisableRigidbodies()
 {
-    for (const MemberVariant& variant : variants) {
+    for (const MemberVariant& variant : _variants) {
         for (const BoneRigidbodyPair& pair : variant.rigidbodyPairs)
             pair.rigidbody->SetKinematic(true);
     }
@@ -61,8 +61,8 @@ void DismembermentController::SetLoose(const BoneRigidbodyPair& pair) const
     piece.GetTransform()->SetPositionAndRotation(pair.bone->Position(), pair.bone->Rotation());
     piece.SetKinematic(false);
     const Vector2 scatter = Random::InsideUnitCircle();
-    piece.AddImpulse(Vector3(scatter.x, 1, scatter.y) * force);
-    piece.AddAngularImpulse(Random::InsideUnitSphere() * torqueForce);
+    piece.AddImpulse(Vector3(scatter.x, 1, scatter.y) * _force);
+    piece.AddAngularImpulse(Random::InsideUnitSphere() * _torqueForce);
 }
 
 } // namespace game

@@ -41,9 +41,9 @@ private:
     void SetLoose(const BoneRigidbodyPair& pair) const;
 
     Ref<GameObject> _container;
-    float force = 1;
-    float torqueForce = 1;
-    std::vector<MemberVariant> variants; // the first is the whole figure
+    float _force = 1;
+    float _torqueForce = 1;
+    std::vector<MemberVariant> _variants; // the first is the whole figure
 };
 
 } // namespace game

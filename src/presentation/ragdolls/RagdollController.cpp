@@ -22,18 +22,18 @@ void AnimatorNames::Describe(TypeBuilder<AnimatorNames>& type)
 
 void RagdollController::Describe(TypeBuilder<RagdollController>& type)
 {
-    type.Field("isRecoverable", &RagdollController::isRecoverable)
-        .Field("groundLayerMask", &RagdollController::groundLayerMask)
-        .Field("timeOut", &RagdollController::timeOut)
-        .Field("forwardAnimatorNames", &RagdollController::forwardAnimatorNames)
-        .Field("backwardAnimatorNames", &RagdollController::backwardAnimatorNames)
-        .Field("container", &RagdollController::container)
-        .Field("ragdollPreset", &RagdollController::ragdollPreset)
-        .Field("rootTransform", &RagdollController::rootTransform)
-        .Field("animator", &RagdollController::animator)
-        .Field("hips", &RagdollController::hips)
-        .Field("rigidbodies", &RagdollController::rigidbodies)
-        .Field("bones", &RagdollController::bones);
+    type.Field("isRecoverable", &RagdollController::_isRecoverable)
+        .Field("groundLayerMask", &RagdollController::_groundLayerMask)
+        .Field("timeOut", &RagdollController::_timeOut)
+        .Field("forwardAnimatorNames", &RagdollController::_forwardAnimatorNames)
+        .Field("backwardAnimatorNames", &RagdollController::_backwardAnimatorNames)
+        .Field("container", &RagdollController::_container)
+        .Field("ragdollPreset", &RagdollController::_ragdollPreset)
+        .Field("rootTransform", &RagdollController::_rootTransform)
+        .Field("animator", &RagdollController::_animator)
+        .Field("hips", &RagdollController::_hips)
+        .Field("rigidbodies", &RagdollController::_rigidbodies)
+        .Field("bones", &RagdollController::_bones);
 }
 
 Async<> RagdollController::Hit(Vector3 position, Vector3 direction, float force, float radius)
@@ -42,9 +42,9 @@ Async<> RagdollController::Hit(Vector3 position, Vector3 direction, float force,
     Fall();
     Push(position, Normalized(WithY(direction, 1)) * force, radius);
     OnHitted.Raise();
-    if (!isRecoverable || _isKilled)
+    if (!_isRecoverable || _isKilled)
         co_return;
-    if (!co_await Delay(timeOut, overtaken).SuppressCancellation())
+    if (!co_await Delay(_timeOut, overtaken).SuppressCancellation())
         StandUp().Forget();
 }
 
@@ -59,12 +59,12 @@ Async<> RagdollController::StandUp()
 {
     const CancellationToken knockedDown = _source.Restart(EnabledToken());
     OnAbleChanged.Raise(false);
-    animator->GetGameObject()->SetActive(true);
-    container->SetActive(false);
+    _animator->GetGameObject()->SetActive(true);
+    _container->SetActive(false);
     SetKinematic(true);
 
-    const bool isFlipped = hips->GetTransform()->Forward().y < 0;
-    const AnimatorNames& names = isFlipped ? backwardAnimatorNames : forwardAnimatorNames;
+    const bool isFlipped = _hips->GetTransform()->Forward().y < 0;
+    const AnimatorNames& names = isFlipped ? _backwardAnimatorNames : _forwardAnimatorNames;
     MoveRootUnderHips(isFlipped);
     RecordPoses(names.clip);
     for (float elapsed = 0; elapsed < kBlendTime;) {
@@ -73,16 +73,16 @@ Async<> RagdollController::StandUp()
         if (co_await NextFrame(knockedDown).SuppressCancellation())
             co_return;
     }
-    animator->Play(names.state);
-    animator->SetEnabled(true);
+    _animator->Play(names.state);
+    _animator->SetEnabled(true);
 }
 
 void RagdollController::Awake()
 {
-    if (rigidbodies.empty() || rigidbodies.size() != bones.size())
+    if (_rigidbodies.empty() || _rigidbodies.size() != _bones.size())
         throw Error("A ragdoll needs a body for each bone ({})", GetGameObject()->Path());
     SetKinematic(true);
-    for (const Ref<Transform> bone : bones)
+    for (const Ref<Transform> bone : _bones)
         _animationBoneTransforms.push_back(BoneTransform::Of(*bone));
     _ragdollBoneTransforms = _animationBoneTransforms;
 }
@@ -90,15 +90,15 @@ void RagdollController::Awake()
 void RagdollController::OnEnable()
 {
     _isKilled = false;
-    container->SetActive(false);
+    _container->SetActive(false);
     SetKinematic(true);
-    animator->GetGameObject()->SetActive(true);
-    animator->SetEnabled(true);
+    _animator->GetGameObject()->SetActive(true);
+    _animator->SetEnabled(true);
 }
 
 void RagdollController::SetKinematic(bool isKinematic)
 {
-    for (const Ref<Rigidbody> body : rigidbodies)
+    for (const Ref<Rigidbody> body : _rigidbodies)
         body->SetKinematic(isKinematic);
 }
 
@@ -106,13 +106,13 @@ void RagdollController::Fall()
 {
     OnAbleChanged.Raise(true);
     // A body that is already down stays where it has rolled to.
-    if (!container->IsActiveSelf()) {
-        container->SetActive(true); // first, for joints take the pose in which they wake as their rest
-        for (std::size_t i = 0; i < bones.size(); ++i)
-            rigidbodies[i]->GetTransform()->SetPositionAndRotation(bones[i]->Position(), bones[i]->Rotation());
+    if (!_container->IsActiveSelf()) {
+        _container->SetActive(true); // first, for joints take the pose in which they wake as their rest
+        for (std::size_t i = 0; i < _bones.size(); ++i)
+            _rigidbodies[i]->GetTransform()->SetPositionAndRotation(_bones[i]->Position(), _bones[i]->Rotation());
     }
-    animator->GetGameObject()->SetActive(false);
-    animator->SetEnabled(false);
+    _animator->GetGameObject()->SetActive(false);
+    _animator->SetEnabled(false);
     SetKinematic(false);
 }
 
@@ -122,49 +122,49 @@ void RagdollController::Push(Vector3 position, Vector3 impulse, float radius)
         return SqrDistance(body->ClosestPointOnBounds(position), position);
     };
     _rigidbodiesInRadius.clear();
-    std::ranges::copy_if(rigidbodies, std::back_inserter(_rigidbodiesInRadius),
+    std::ranges::copy_if(_rigidbodies, std::back_inserter(_rigidbodiesInRadius),
                          [&](Ref<Rigidbody> body) { return sqrDistanceTo(body) <= radius * radius; });
     if (_rigidbodiesInRadius.empty())
-        _rigidbodiesInRadius.push_back(std::ranges::min(rigidbodies, {}, sqrDistanceTo));
+        _rigidbodiesInRadius.push_back(std::ranges::min(_rigidbodies, {}, sqrDistanceTo));
     for (const Ref<Rigidbody> body : _rigidbodiesInRadius)
         body->AddImpulse(impulse / static_cast<float>(_rigidbodiesInRadius.size()));
 }
 
 void RagdollController::MoveRootUnderHips(bool isFlipped)
 {
-    Transform& hip = *hips->GetTransform();
+    Transform& hip = *_hips->GetTransform();
     const Vector3 position = hip.Position();
     const Quaternion rotation = hip.Rotation();
     const Vector3 headward = Normalized(Flat(hip.Up()));
-    if (const auto ground = Physics::Raycast({position, kDown}, kGroundReach, groundLayerMask))
-        rootTransform->SetPosition(ground->point);
-    rootTransform->SetForward(isFlipped ? headward : -headward);
+    if (const auto ground = Physics::Raycast({position, kDown}, kGroundReach, _groundLayerMask))
+        _rootTransform->SetPosition(ground->point);
+    _rootTransform->SetForward(isFlipped ? headward : -headward);
     hip.SetPositionAndRotation(position, rotation);
 }
 
 void RagdollController::RecordPoses(const std::string& clip)
 {
-    std::ranges::transform(rigidbodies, _ragdollBoneTransforms.begin(),
+    std::ranges::transform(_rigidbodies, _ragdollBoneTransforms.begin(),
                            [](Ref<Rigidbody> body) { return BoneTransform::Of(*body->GetTransform()); });
-    const AnimationClip* rising = animator->FindClip(clip);
+    const AnimationClip* rising = _animator->FindClip(clip);
     if (!rising)
         return;
-    Transform& figure = *animator->GetTransform();
+    Transform& figure = *_animator->GetTransform();
     const Vector3 position = figure.Position();
     const Quaternion rotation = figure.Rotation();
-    animator->Sample(*rising, 0);
-    std::ranges::transform(bones, _animationBoneTransforms.begin(),
+    _animator->Sample(*rising, 0);
+    std::ranges::transform(_bones, _animationBoneTransforms.begin(),
                            [](Ref<Transform> bone) { return BoneTransform::Of(*bone); });
     figure.SetPositionAndRotation(position, rotation);
 }
 
 void RagdollController::BlendPoses(float progress)
 {
-    for (std::size_t i = 0; i < bones.size(); ++i) {
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
         const BoneTransform& from = _ragdollBoneTransforms[i];
         const BoneTransform& to = _animationBoneTransforms[i];
-        bones[i]->SetLocalPosition(Lerp(from.position, to.position, progress));
-        bones[i]->SetLocalRotation(Lerp(from.rotation, to.rotation, progress));
+        _bones[i]->SetLocalPosition(Lerp(from.position, to.position, progress));
+        _bones[i]->SetLocalRotation(Lerp(from.rotation, to.rotation, progress));
     }
 }
 

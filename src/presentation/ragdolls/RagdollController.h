@@ -57,18 +57,18 @@ private:
     void RecordPoses(const std::string& clip);
     void BlendPoses(float progress);
 
-    bool isRecoverable = false;
-    LayerMask groundLayerMask;
-    float timeOut = 1;                   // seconds that it lies
-    AnimatorNames forwardAnimatorNames;  // from its back
-    AnimatorNames backwardAnimatorNames; // from its face
-    Ref<GameObject> container;
-    std::shared_ptr<RagdollPreset> ragdollPreset;
-    Ref<Transform> rootTransform;
-    Ref<Animator> animator;
-    Ref<Rigidbody> hips;
-    std::vector<Ref<Rigidbody>> rigidbodies;
-    std::vector<Ref<Transform>> bones; // in the order of the bodies, parents first
+    bool _isRecoverable = false;
+    LayerMask _groundLayerMask;
+    float _timeOut = 1;                   // seconds that it lies
+    AnimatorNames _forwardAnimatorNames;  // from its back
+    AnimatorNames _backwardAnimatorNames; // from its face
+    Ref<GameObject> _container;
+    std::shared_ptr<RagdollPreset> _ragdollPreset;
+    Ref<Transform> _rootTransform;
+    Ref<Animator> _animator;
+    Ref<Rigidbody> _hips;
+    std::vector<Ref<Rigidbody>> _rigidbodies;
+    std::vector<Ref<Transform>> _bones; // in the order of the bodies, parents first
 
     bool _isKilled = false;
     CancellationSource _source;

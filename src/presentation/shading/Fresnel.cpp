@@ -14,14 +14,14 @@ REGISTER_TYPES(Fresnel);
 void Fresnel::Describe(TypeBuilder<Fresnel>& type)
 {
     type.Field("_renderer", &Fresnel::_renderer)
-        .Field("isPulse", &Fresnel::isPulse)
+        .Field("isPulse", &Fresnel::_isPulse)
         .Method("SetFresnel", &Fresnel::SetFresnel)
         .Method("FresnelEnabled", &Fresnel::FresnelEnabled);
 }
 
 void Fresnel::Update()
 {
-    if (std::exchange(previousPulse, isPulse) != isPulse)
+    if (std::exchange(_previousPulse, _isPulse) != _isPulse)
         SetFresnel();
 }
 

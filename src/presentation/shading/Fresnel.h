@@ -13,7 +13,7 @@ class Fresnel : public Component {
 public:
     static void Describe(TypeBuilder<Fresnel>& type);
 
-    void SetFresnel() { Switch(isPulse); }
+    void SetFresnel() { Switch(_isPulse); }
     void FresnelEnabled() { Switch(true); }
 
 private:
@@ -22,8 +22,8 @@ private:
     void Switch(bool isOn) const;
 
     std::vector<Ref<Renderer>> _renderer;
-    bool isPulse = false;
-    bool previousPulse = false;
+    bool _isPulse = false;
+    bool _previousPulse = false;
 };
 
 } // namespace game

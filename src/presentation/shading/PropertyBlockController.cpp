@@ -19,6 +19,7 @@ PropertyBlock PropertyBlockController::CopyPropertyBlock(std::size_t slot) const
 std::vector<PropertyBlock> PropertyBlockController::CopyPropertyBlocks() const
 {
     std::vector<PropertyBlock> blocks;
+    blocks.reserve(_renderer->MaterialCount());
     for (std::size_t slot = 0; slot < _renderer->MaterialCount(); ++slot)
         blocks.push_back(CopyPropertyBlock(slot));
     return blocks;

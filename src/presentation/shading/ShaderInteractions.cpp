@@ -16,7 +16,7 @@ REGISTER_TYPES(ShaderInteractionObject, ShaderInteractionSubject);
 
 void ShaderInteractionObject::Describe(TypeBuilder<ShaderInteractionObject>& type)
 {
-    type.Field("material", &ShaderInteractionObject::material).Field("radius", &ShaderInteractionObject::radius);
+    type.Field("material", &ShaderInteractionObject::_material).Field("radius", &ShaderInteractionObject::_radius);
 }
 
 void ShaderInteractionObject::Awake()
@@ -34,14 +34,14 @@ void ShaderInteractionObject::Update()
     // The picture travels with the object and so never changes: it is drawn once for as long as there is a GPU.
     RenderSystem& render = GetSystem<RenderSystem>();
     if (!std::exchange(_isDrawn, render.IsDrawing()))
-        render.Blit(nullptr, *_renderTexture, material.get());
-    render.Globals().SetVector(kInteractionPosition, {GetTransform()->Position(), radius});
+        render.Blit(nullptr, *_renderTexture, _material.get());
+    render.Globals().SetVector(kInteractionPosition, {GetTransform()->Position(), _radius});
 }
 
 void ShaderInteractionSubject::Describe(TypeBuilder<ShaderInteractionSubject>& type)
 {
-    type.Field("interactType", &ShaderInteractionSubject::interactType)
-        .Field("windInfluence", &ShaderInteractionSubject::windInfluence);
+    type.Field("interactType", &ShaderInteractionSubject::_interactType)
+        .Field("windInfluence", &ShaderInteractionSubject::_windInfluence);
 }
 
 void ShaderInteractionSubject::Awake()
@@ -55,7 +55,7 @@ void ShaderInteractionSubject::Awake()
     for (const Ref<MeshRenderer> renderer : renderers) {
         for (const std::shared_ptr<Material>& material : renderer->OwnMaterials()) {
             EnableKeywords(*material);
-            if (interactType != InteractType::None)
+            if (_interactType != InteractType::None)
                 material->SetVector(kPivot, {foot, height});
         }
     }
@@ -63,11 +63,11 @@ void ShaderInteractionSubject::Awake()
 
 void ShaderInteractionSubject::EnableKeywords(Material& material) const
 {
-    if (interactType != InteractType::None)
+    if (_interactType != InteractType::None)
         material.EnableKeyword("_INTERACTABLE");
-    if (interactType == InteractType::Squash)
+    if (_interactType == InteractType::Squash)
         material.EnableKeyword("_SQUASHING");
-    if (windInfluence)
+    if (_windInfluence)
         material.EnableKeyword("_WIND_INFLUENCE");
 }
 

@@ -19,8 +19,8 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    std::shared_ptr<Material> material; // draws the picture
-    float radius = 5;
+    std::shared_ptr<Material> _material; // draws the picture
+    float _radius = 5;
     std::shared_ptr<RenderTexture> _renderTexture;
     bool _isDrawn = false;
 };
@@ -36,8 +36,8 @@ private:
     void Awake() override;
     void EnableKeywords(Material& material) const;
 
-    InteractType interactType = InteractType::None;
-    bool windInfluence = true;
+    InteractType _interactType = InteractType::None;
+    bool _windInfluence = true;
 };
 
 } // namespace game

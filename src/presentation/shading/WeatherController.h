@@ -15,14 +15,14 @@ private:
     void Awake() override { UpdateParameters(); }
     void Update() override;
 
-    float speed = 5;
-    float treeSwayStutterInfluence = 0.2f;
-    float treeSwayStutter = 0.5f;
-    float treeSwaySpeed = 1;
-    float treeSwayDisp = 0.75f;
-    float branchesDisp = 0.025f;
-    float leavesWiggleDisp = 0.1f;
-    float leavesWiggleSpeed = 1.75f;
+    float _speed = 5;
+    float _treeSwayStutterInfluence = 0.2f;
+    float _treeSwayStutter = 0.5f;
+    float _treeSwaySpeed = 1;
+    float _treeSwayDisp = 0.75f;
+    float _branchesDisp = 0.025f;
+    float _leavesWiggleDisp = 0.1f;
+    float _leavesWiggleSpeed = 1.75f;
     Vector3 _direction; // as last published
 };
 

@@ -28,8 +28,8 @@ REGISTER_TYPES(TrailsController);
 
 void TrailsController::Describe(TypeBuilder<TrailsController>& type)
 {
-    type.Field("trailsTextureBounds", &TrailsController::trailsTextureBounds)
-        .Field("noiseMap", &TrailsController::noiseMap)
+    type.Field("trailsTextureBounds", &TrailsController::_trailsTextureBounds)
+        .Field("noiseMap", &TrailsController::_noiseMap)
         .Field("_trailRadius", &TrailsController::_trailRadius)
         .Field("_fadeTime", &TrailsController::_fadeTime);
 }
@@ -41,19 +41,19 @@ void TrailsController::Construct(DataManager& dataManager)
 
 void TrailsController::Initialize(Color color1, Color color2)
 {
-    const Vector2 size = trailsTextureBounds.Size();
+    const Vector2 size = _trailsTextureBounds.Size();
     const int width = RoundToInt(size.x * kTexelsPerUnit);
     const int height = RoundToInt(size.y * kTexelsPerUnit);
-    _strengths.assign(width * height, Vector2(0));
+    _strengths.assign(static_cast<std::size_t>(width) * height, Vector2(0));
     _trailsTexture = Make<Texture>(Bitmap(width, height));
 
     PropertyBlock& globals = GetSystem<RenderSystem>().Globals();
     globals.SetFloat(kTrailsEnabled, 1);
-    globals.SetTexture("_NoiseMap", noiseMap);
+    globals.SetTexture("_NoiseMap", _noiseMap);
     globals.SetVector("_NoiseMap_ST", kUntiled);
     globals.SetTexture("_TrailsMap", _trailsTexture);
     globals.SetVector("_TrailsMap_ST", kUntiled);
-    globals.SetVector("_TrailsMapParams", {trailsTextureBounds.Min(), size});
+    globals.SetVector("_TrailsMapParams", {_trailsTextureBounds.Min(), size});
     globals.SetColor("_RedChanelColor", color1);
     globals.SetColor("_GreenChanelColor", color2);
 }
@@ -96,7 +96,7 @@ void TrailsController::OnDisable()
 
 Vector2 TrailsController::ToTexels(Vector2 point) const
 {
-    return (point - trailsTextureBounds.Min()) * kTexelsPerUnit - 0.5f;
+    return (point - _trailsTextureBounds.Min()) * kTexelsPerUnit - 0.5f;
 }
 
 Vector2Int TrailsController::LastTexel() const

@@ -29,7 +29,7 @@ public:
     void Remove(Ref<TrailProvider> provider) { std::erase(_allTrailsList, provider); }
 
     /// What the map covers, in world x and z.
-    Rect Ground() const { return trailsTextureBounds; }
+    Rect Ground() const { return _trailsTextureBounds; }
     bool ShowsSlimeIn(const Rect& area) const;
 
 private:
@@ -44,8 +44,8 @@ private:
     void Stamp(const TrailProvider& provider);
     void Upload();
 
-    Rect trailsTextureBounds;          // in world x and z
-    std::shared_ptr<Texture> noiseMap; // optional, for ground shaders that fray the edges with a picture
+    Rect _trailsTextureBounds;          // in world x and z
+    std::shared_ptr<Texture> _noiseMap; // optional, for ground shaders that fray the edges with a picture
     float _trailRadius = 0.7f;
     float _fadeTime = 6; // seconds
 

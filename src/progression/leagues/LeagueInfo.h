@@ -11,7 +11,7 @@ public:
 
     explicit LeagueInfo(std::string id = {}) : _id(std::move(id)) {}
     /// Starts with no plays.
-    LeagueInfo(const LeagueInfo& other) : Object(), _id(other._id), _isUnlocked(other._isUnlocked) {}
+    LeagueInfo(const LeagueInfo& other) : Object(other), _id(other._id), _isUnlocked(other._isUnlocked) {}
 
     const std::string& Id() const { return _id; }
     bool IsUnlocked() const { return _isUnlocked; }

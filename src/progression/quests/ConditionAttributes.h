@@ -30,6 +30,10 @@ public:
     {
         return Make<Self>(Value() ? Value()->CopyInstance() : nullptr);
     }
+
+private:
+    friend Self;
+    OwnConditionAttribute() = default;
 };
 
 /// Must be met before the quest is active.

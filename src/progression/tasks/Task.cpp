@@ -22,7 +22,9 @@ void Task::Describe(TypeBuilder<Task>& type)
 }
 
 Task::Task(const Task& other)
-    : _taskText(other._taskText),
+    : Object(other),
+      IData(other),
+      _taskText(other._taskText),
       _isGuaranteed(other._isGuaranteed),
       _isDependentOnPrevious(other._isDependentOnPrevious),
       _appearanceCondition(other._appearanceCondition ? other._appearanceCondition->CopyInstance() : nullptr),

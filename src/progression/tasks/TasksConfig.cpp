@@ -24,6 +24,8 @@ void TasksConfig::Describe(TypeBuilder<TasksConfig>& type)
         .Saved("_startDateTime", &TasksConfig::_startDateTime);
 }
 
+// A copy is not the asset that it was copied from, so it takes neither its address nor its name.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 TasksConfig::TasksConfig(const TasksConfig& other)
     : ScriptableNodeObject(),
       _expId(other._expId),

@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr int kGroupSize = 3;
+constexpr int kCaseViews = 2 * kGroupSize;
 constexpr float kSlideEnd = -829.6f;
 constexpr float kSlideTime = 1.5f;
 
@@ -30,8 +31,8 @@ void CasesController::Construct(CasesManager& casesManager, LevelsManager& level
 
 Async<> CasesController::Initialize()
 {
-    if (std::ssize(_caseViews) < 2 * kGroupSize)
-        throw Error("The case road needs {} case views", 2 * kGroupSize);
+    if (std::ssize(_caseViews) < kCaseViews)
+        throw Error("The case road needs {} case views", kCaseViews);
 
     const int group = FirstUnfinishedGroup();
     if (_currentGroup.value_or(group) != group) {
@@ -80,7 +81,7 @@ void CasesController::AnimateCases()
     _sequence =
         Sequence(this)
             .AppendCallback([this] { ShowNextGroup(true); })
-            .Append(TweenAnchoredPositionAxis(_movablePart, kHorizontal, kSlideEnd, kSlideTime).SetEase(Ease::OutCubic))
+            .Append(TweenAnchoredPositionAxis(_movablePart, Horizontal, kSlideEnd, kSlideTime).SetEase(Ease::OutCubic))
             .AppendCallback([this] { ShowNextGroup(false); });
 }
 

@@ -34,11 +34,11 @@ void FooterController::Construct(LevelsManager& levelsManager)
 
 void FooterController::OnEnable()
 {
-    if (_homePanel->IsActiveSelf())
-        Open(FooterState::Middle);
-    else if (_upgradePanel->IsActiveSelf())
+    // The home panel wins over the others, and opens when none is open.
+    const bool isHome = _homePanel->IsActiveSelf();
+    if (!isHome && _upgradePanel->IsActiveSelf())
         Open(FooterState::Right);
-    else if (_deckPanel->IsActiveSelf())
+    else if (!isHome && _deckPanel->IsActiveSelf())
         LeftOnButtonClickHandler(*_buttonLeft);
     else
         Open(FooterState::Middle);

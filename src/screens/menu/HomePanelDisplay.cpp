@@ -109,7 +109,7 @@ void HomePanelDisplay::StartIconTween()
 {
     RectTransform& icon = RectOf(*_levelIcon);
     icon.SetAnchoredPosition(_restPosition);
-    TweenAnchoredPositionAxis(&icon, kVertical, _restPosition.y + _moveDistance, _duration)
+    TweenAnchoredPositionAxis(&icon, Vertical, _restPosition.y + _moveDistance, _duration)
         .SetEase(Ease::InOutSine)
         .SetLoops(kLoopForever, LoopType::Yoyo);
 }
@@ -128,10 +128,10 @@ void HomePanelDisplay::AnimateIconSwap(const LevelData& levelData, bool swipeRig
     _levelIcon->SetSprite(BiomeOf(levelData).Picture());
     icon.SetAnchoredPosition({entry, _restPosition.y});
 
-    TweenAnchoredPositionAxis(&ghost, kHorizontal, -entry, _animDuration).SetEase(_ease).OnComplete([this] {
+    TweenAnchoredPositionAxis(&ghost, Horizontal, -entry, _animDuration).SetEase(_ease).OnComplete([this] {
         EndSwap();
     });
-    TweenAnchoredPositionAxis(&icon, kHorizontal, 0, _animDuration).SetEase(_ease).OnComplete([this] {
+    TweenAnchoredPositionAxis(&icon, Horizontal, 0, _animDuration).SetEase(_ease).OnComplete([this] {
         StartIconTween();
     });
 }

@@ -79,7 +79,7 @@ PickSummary::PickSummary(const GachaManager& gachaManager, std::vector<Ref<Unit>
 
 std::string DescribeTotal(const GachaData& card, int picks)
 {
-    const std::string description = card.GetValueOr<StaticsTag, DescriptionAttribute>();
+    std::string description = card.GetValueOr<StaticsTag, DescriptionAttribute>();
     const auto bonus = card.GetAttribute<StaticsTag, DescriptionBonusAttribute>();
     if (picks <= 0 || !bonus)
         return description;

@@ -135,7 +135,7 @@ Async<> SkillsScreen::FillGrid(Cells* cells, std::vector<Ref<IData>> records)
 {
     const int wanted = std::max(static_cast<int>(records.size()), _minimumCells);
     const int rows = (wanted + _cellsPerRow - 1) / _cellsPerRow;
-    records.resize(rows * _cellsPerRow);
+    records.resize(static_cast<std::size_t>(rows) * _cellsPerRow);
 
     for (; cells->size() > records.size(); cells->pop_back())
         _uiManager->HideUiElement(cells->back());

@@ -69,7 +69,7 @@ void TalentsController::OnEnable()
 
 void TalentsController::Start()
 {
-    _mainContainer2->SetSize(kHorizontal, RootCanvasWidth(*this));
+    _mainContainer2->SetSize(Horizontal, RootCanvasWidth(*this));
 }
 
 void TalentsController::OnDisable()

@@ -20,9 +20,9 @@ void UpgradablePerkContainer::Describe(TypeBuilder<UpgradablePerkContainer>& typ
         .Field("_defaultSprite", &UpgradablePerkContainer::_defaultSprite)
         .Field("_backGround", &UpgradablePerkContainer::_backGround)
         .Field("_amountLabel", &UpgradablePerkContainer::_amountLabel)
-        .Field("tickImage", &UpgradablePerkContainer::tickImage)
-        .Field("upgradeVfx", &UpgradablePerkContainer::upgradeVfx)
-        .Field("toDeactivateOnEmptyData", &UpgradablePerkContainer::toDeactivateOnEmptyData);
+        .Field("tickImage", &UpgradablePerkContainer::_tickImage)
+        .Field("upgradeVfx", &UpgradablePerkContainer::_upgradeVfx)
+        .Field("toDeactivateOnEmptyData", &UpgradablePerkContainer::_toDeactivateOnEmptyData);
 }
 
 void UpgradablePerkContainer::Construct(TalentsManager& talentsManager)
@@ -44,10 +44,10 @@ void UpgradablePerkContainer::Initialize(Ref<IData> data)
 
 void UpgradablePerkContainer::SetIsReached(bool value, bool withFVX)
 {
-    tickImage->SetActive(value);
+    _tickImage->SetActive(value);
     _backGround->SetSprite(value ? _claimedSprite : _defaultSprite);
     if (value && withFVX)
-        upgradeVfx->Play();
+        _upgradeVfx->Play();
 }
 
 void UpgradablePerkContainer::PointerClick(const InputData& data)
@@ -68,7 +68,7 @@ bool UpgradablePerkContainer::NeedToDisable(Ref<IAttributable> talent)
 
 void UpgradablePerkContainer::SetObjectsOnEmptyDataActive(bool isActive)
 {
-    for (const Ref<GameObject>& object : toDeactivateOnEmptyData)
+    for (const Ref<GameObject>& object : _toDeactivateOnEmptyData)
         object->SetActive(isActive);
 }
 

@@ -42,9 +42,9 @@ private:
     std::shared_ptr<Sprite> _defaultSprite;
     Ref<Image> _backGround;
     Ref<Text> _amountLabel;
-    Ref<GameObject> tickImage;
-    Ref<ParticleSystem> upgradeVfx;
-    std::vector<Ref<GameObject>> toDeactivateOnEmptyData;
+    Ref<GameObject> _tickImage;
+    Ref<ParticleSystem> _upgradeVfx;
+    std::vector<Ref<GameObject>> _toDeactivateOnEmptyData;
     Ref<Image> _lineImage;
     std::size_t _index = 0;
     int _level = 0;

@@ -26,14 +26,14 @@ REGISTER_TYPES(UpgradesProgressbarController);
 
 void UpgradesProgressbarController::Describe(TypeBuilder<UpgradesProgressbarController>& type)
 {
-    type.Field("skillsLabelsContainer", &UpgradesProgressbarController::skillsLabelsContainer)
-        .Field("backgraund", &UpgradesProgressbarController::backgraund)
-        .Field("mask", &UpgradesProgressbarController::mask)
-        .Field("shiftDuration", &UpgradesProgressbarController::shiftDuration)
-        .Field("fillImage", &UpgradesProgressbarController::fillImage)
-        .Field("subContainer1", &UpgradesProgressbarController::subContainer1)
-        .Field("subContainer2", &UpgradesProgressbarController::subContainer2)
-        .Field("stopValue", &UpgradesProgressbarController::stopValue);
+    type.Field("skillsLabelsContainer", &UpgradesProgressbarController::_skillsLabelsContainer)
+        .Field("backgraund", &UpgradesProgressbarController::_backgraund)
+        .Field("mask", &UpgradesProgressbarController::_mask)
+        .Field("shiftDuration", &UpgradesProgressbarController::_shiftDuration)
+        .Field("fillImage", &UpgradesProgressbarController::_fillImage)
+        .Field("subContainer1", &UpgradesProgressbarController::_subContainer1)
+        .Field("subContainer2", &UpgradesProgressbarController::_subContainer2)
+        .Field("stopValue", &UpgradesProgressbarController::_stopValue);
 }
 
 void UpgradesProgressbarController::InitPaths(const TalentsManager& talentsManager)
@@ -42,16 +42,16 @@ void UpgradesProgressbarController::InitPaths(const TalentsManager& talentsManag
         return;
     // Past the first page the bar comes in from beyond the screen's edge.
     if (talentsManager.GetCurrentLevel() > kLastLevelOfFirstPage) {
-        backgraund->SetAnchoredPosition(backgraund->AnchoredPosition() - Vector2(RootCanvasWidth(*this), 0));
-        mask->SetEnabled(false);
+        _backgraund->SetAnchoredPosition(_backgraund->AnchoredPosition() - Vector2(RootCanvasWidth(*this), 0));
+        _mask->SetEnabled(false);
     }
-    _filImageDefaultPosition = fillImage->LocalPosition();
-    _fillImageDefaultParent = fillImage->Parent();
-    _backgraundDefaultParent = backgraund->Parent();
+    _filImageDefaultPosition = _fillImage->LocalPosition();
+    _fillImageDefaultParent = _fillImage->Parent();
+    _backgraundDefaultParent = _backgraund->Parent();
     _targetOffsetX = talentsManager.ProgressBarOffset();
-    fillImage->SetLocalPosition(FillTarget());
-    _fullPath1 = glm::distance(subContainer1->LocalPosition(), _filImageDefaultPosition);
-    _fullPath2 = glm::distance(subContainer1->LocalPosition(), subContainer2->LocalPosition());
+    _fillImage->SetLocalPosition(FillTarget());
+    _fullPath1 = glm::distance(_subContainer1->LocalPosition(), _filImageDefaultPosition);
+    _fullPath2 = glm::distance(_subContainer1->LocalPosition(), _subContainer2->LocalPosition());
 }
 
 void UpgradesProgressbarController::MoveProgressFill(TalentsManager& talentsManager)
@@ -67,23 +67,23 @@ void UpgradesProgressbarController::MoveProgressFill(TalentsManager& talentsMana
 Async<> UpgradesProgressbarController::MoveFill()
 {
     _isMovingFill = true;
-    const Vector3 start = fillImage->LocalPosition();
+    const Vector3 start = _fillImage->LocalPosition();
     const Vector3 target = FillTarget();
     co_await Glide(this, kFillTime,
-                   [=, this](float progress) { fillImage->SetLocalPosition(glm::mix(start, target, progress)); });
-    fillImage->SetLocalPosition(target);
+                   [=, this](float progress) { _fillImage->SetLocalPosition(glm::mix(start, target, progress)); });
+    _fillImage->SetLocalPosition(target);
     _isMovingFill = false;
 }
 
 Async<> UpgradesProgressbarController::SlideStrip()
 {
     _isShiftingContainer = true;
-    const Vector2 start = skillsLabelsContainer->AnchoredPosition();
+    const Vector2 start = _skillsLabelsContainer->AnchoredPosition();
     const Vector2 shift(-RootCanvasWidth(*this), 0);
     PutBarOnStrip();
-    co_await Glide(this, shiftDuration, [=, this](float progress) {
-        skillsLabelsContainer->SetAnchoredPosition(start + shift * progress);
-        if (progress >= stopValue)
+    co_await Glide(this, _shiftDuration, [=, this](float progress) {
+        _skillsLabelsContainer->SetAnchoredPosition(start + shift * progress);
+        if (progress >= _stopValue)
             TakeBarOffStrip();
     });
     TakeBarOffStrip();
@@ -91,24 +91,24 @@ Async<> UpgradesProgressbarController::SlideStrip()
 
     // By then the slots show the next page, so the jump back is not seen.
     co_await EndOfFrame();
-    skillsLabelsContainer->SetAnchoredPosition(start);
+    _skillsLabelsContainer->SetAnchoredPosition(start);
     _targetOffsetX = 0;
 }
 
 void UpgradesProgressbarController::PutBarOnStrip()
 {
-    mask->SetEnabled(false);
-    for (const Ref<RectTransform>& part : {fillImage, backgraund}) {
-        part->SetParent(skillsLabelsContainer, Keep::LocalPose);
+    _mask->SetEnabled(false);
+    for (const Ref<RectTransform>& part : {_fillImage, _backgraund}) {
+        part->SetParent(_skillsLabelsContainer, Keep::LocalPose);
         part->SetAsFirstSibling();
     }
 }
 
 void UpgradesProgressbarController::TakeBarOffStrip()
 {
-    fillImage->SetParent(_fillImageDefaultParent);
-    backgraund->SetParent(_backgraundDefaultParent);
-    fillImage->SetLocalPosition(_filImageDefaultPosition);
+    _fillImage->SetParent(_fillImageDefaultParent);
+    _backgraund->SetParent(_backgraundDefaultParent);
+    _fillImage->SetLocalPosition(_filImageDefaultPosition);
 }
 
 } // namespace game

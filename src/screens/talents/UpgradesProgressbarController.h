@@ -30,14 +30,14 @@ private:
     void PutBarOnStrip();
     void TakeBarOffStrip();
 
-    Ref<RectTransform> skillsLabelsContainer; // the strip
-    Ref<RectTransform> backgraund;
-    Ref<Mask> mask;
-    float shiftDuration = 2;
-    Ref<RectTransform> fillImage;
-    Ref<RectTransform> subContainer1;
-    Ref<RectTransform> subContainer2;
-    float stopValue = 0.5f; // the share of the slide for which the bar goes along
+    Ref<RectTransform> _skillsLabelsContainer; // the strip
+    Ref<RectTransform> _backgraund;
+    Ref<Mask> _mask;
+    float _shiftDuration = 2;
+    Ref<RectTransform> _fillImage;
+    Ref<RectTransform> _subContainer1;
+    Ref<RectTransform> _subContainer2;
+    float _stopValue = 0.5f; // the share of the slide for which the bar goes along
     Vector3 _filImageDefaultPosition;
     Ref<Transform> _fillImageDefaultParent;
     Ref<Transform> _backgraundDefaultParent;

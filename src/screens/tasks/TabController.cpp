@@ -49,7 +49,7 @@ void TabController::LateUpdate()
 {
     const float height = RectOf(*(_isDailyActive ? _dailyTaskGroup : _mainTasksGroup)).Size().y;
     if (height != _mainObject->Size().y)
-        _mainObject->SetSize(kVertical, height);
+        _mainObject->SetSize(Vertical, height);
 }
 
 void TabController::OnTaskSwitch()

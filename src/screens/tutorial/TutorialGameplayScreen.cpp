@@ -143,7 +143,10 @@ void TutorialGameplayScreen::Clear()
 Vector2 TutorialGameplayScreen::WorldToUIPosition(Vector3 point) const
 {
     const Vector2 pixel(_camera->WorldToScreenPoint(point));
-    return Canvas::RootOf(*Hand())->GetRectTransform().ScreenPointToLocal(pixel, _camera.Get()).value();
+    const auto local = Canvas::RootOf(*Hand())->GetRectTransform().ScreenPointToLocal(pixel, _camera.Get());
+    if (!local)
+        throw Error("The tutorial's canvas does not face its camera");
+    return *local;
 }
 
 void TutorialGameplayScreen::OnEnable()

@@ -122,11 +122,7 @@ Ref<GachaData> UnlockScreen::RageCard() const
 void UnlockScreen::SetupInitialAnimationState()
 {
     _animationSequence.Kill();
-    RectTransform& picture = RectOf(*_unlockUnitImage);
-    // Read once: a reveal that was cut short leaves the picture on its way.
-    if (!_unitOriginalPosition)
-        _unitOriginalPosition = picture.AnchoredPosition();
-    picture.SetAnchoredPosition({-RootCanvasWidth(*this), _unitOriginalPosition->y});
+    RectOf(*_unlockUnitImage).SetAnchoredPosition({-RootCanvasWidth(*this), UnitHome().y});
 
     _lightImage->SetEnabled(false);
     for (const Ref<Image>& image : {_unlockTextImage, _namePanel, _descriptionPanel, _lightImage})
@@ -136,10 +132,17 @@ void UnlockScreen::SetupInitialAnimationState()
     _infoPanel->SetActive(false);
 }
 
+Vector2 UnlockScreen::UnitHome()
+{
+    // Read once: a reveal that was cut short leaves the picture on its way.
+    if (!_unitOriginalPosition)
+        _unitOriginalPosition = RectOf(*_unlockUnitImage).AnchoredPosition();
+    return *_unitOriginalPosition;
+}
+
 void UnlockScreen::PlayUnlockAnimation()
 {
-    const Tween flyIn =
-        TweenAnchoredPosition(&RectOf(*_unlockUnitImage), *_unitOriginalPosition, _unitImageFlyDuration);
+    const Tween flyIn = TweenAnchoredPosition(&RectOf(*_unlockUnitImage), UnitHome(), _unitImageFlyDuration);
     _animationSequence = Sequence(this)
                              .Append(flyIn.SetEase(_flyInEase))
                              .AppendInterval(_lightDelay)

@@ -39,6 +39,8 @@ private:
     Ref<GachaData> RageCard() const;
     void SetupInitialAnimationState();
     void PlayUnlockAnimation();
+    /// Where the picture of the unit rests once it has flown in.
+    Vector2 UnitHome();
     Tween ScaleIn(Ref<Component> part, float duration) const;
 
     Ref<Button> _claimButton;

@@ -19,7 +19,7 @@ void UpgradableDataContainer::Describe(TypeBuilder<UpgradableDataContainer>& typ
 {
     type.Field("_key", &UpgradableDataContainer::_key)
         .Field("_itemId", &UpgradableDataContainer::_itemId)
-        .Field("_UpgradeButton", &UpgradableDataContainer::_UpgradeButton);
+        .Field("_UpgradeButton", &UpgradableDataContainer::_upgradeButton);
 }
 
 void UpgradableDataContainer::Construct(UpgradeManager& upgradeManager, ItemsManager& itemsManager,
@@ -53,8 +53,8 @@ Async<> UpgradableDataContainer::HandleUpgradeButtonClick()
 void UpgradableDataContainer::OnEnable()
 {
     Initialize(_itemsManager->GetItemData(_itemId));
-    if (_UpgradeButton)
-        _UpgradeButton->OnPointerClick.Subscribe(this, &UpgradableDataContainer::HandleUpgradeButtonClick);
+    if (_upgradeButton)
+        _upgradeButton->OnPointerClick.Subscribe(this, &UpgradableDataContainer::HandleUpgradeButtonClick);
     _inventoriesManager->OnItemRemoved.Subscribe(this, &UpgradableDataContainer::OnItemChangedHandler);
     _inventoriesManager->OnItemAdded.Subscribe(this, &UpgradableDataContainer::OnItemChangedHandler);
 }
@@ -62,8 +62,8 @@ void UpgradableDataContainer::OnEnable()
 void UpgradableDataContainer::OnDisable()
 {
     BaseDataContainer::OnDisable();
-    if (_UpgradeButton)
-        _UpgradeButton->OnPointerClick.Unsubscribe(this, &UpgradableDataContainer::HandleUpgradeButtonClick);
+    if (_upgradeButton)
+        _upgradeButton->OnPointerClick.Unsubscribe(this, &UpgradableDataContainer::HandleUpgradeButtonClick);
     _inventoriesManager->OnItemRemoved.Unsubscribe(this, &UpgradableDataContainer::OnItemChangedHandler);
     _inventoriesManager->OnItemAdded.Unsubscribe(this, &UpgradableDataContainer::OnItemChangedHandler);
 }

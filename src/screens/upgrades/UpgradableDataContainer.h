@@ -27,7 +27,7 @@ private:
 
     std::string _key;
     std::string _itemId;
-    Ref<Button> _UpgradeButton;
+    Ref<Button> _upgradeButton;
     UpgradeManager* _upgradeManager = nullptr;
     ItemsManager* _itemsManager = nullptr;
     InventoriesManager* _inventoriesManager = nullptr;

@@ -122,7 +122,7 @@ TEST_F(InterfaceTest, AColumnFollowsItsChildrenUntilItIsDisabled)
     EXPECT_THAT(RectAt("Column/A"), IsRect(10, 85, 100, 50));
 
     Find("Column/B")->SetAsFirstSibling();
-    Find("Column/B")->SetSize(kVertical, 100);
+    Find("Column/B")->SetSize(Vertical, 100);
     RunFrames();
     EXPECT_THAT(RectAt("Column/B"), IsRect(10, 65, 200, 100));
 

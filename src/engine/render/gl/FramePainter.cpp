@@ -69,6 +69,7 @@ void SetUniform(const GlProgram::Uniform& uniform, const Vector4& value)
     case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &value.x);
     case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &value.x);
     case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &value.x);
+    default: return; // a uniform of any other type takes no vector
     }
 }
 

@@ -4,12 +4,15 @@ namespace engine {
 
 namespace {
 
-enum Location : GLuint { kPosition, kColor, kUv, kExtra0, kExtra1 };
-enum MeshLocation : GLuint { kNormal = 2, kFinish, kBase, kGlow, kPivotPoint, kToWorld };
+namespace attribute {
+enum Location : GLuint { Position, Color, Uv, Extra0, Extra1 };
+enum MeshLocation : GLuint { Normal = 2, Finish, Base, Glow, PivotPoint, ToWorld };
+} // namespace attribute
 
 const void* Offset(std::size_t bytes)
 {
-    return reinterpret_cast<const void*>(bytes);
+    // GL takes an offset into the bound buffer in place of a pointer.
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 /// Points attributes at the fields of the records in a buffer.
@@ -63,26 +66,26 @@ GlGeometry::GlGeometry(const Geometry& geometry)
 {
     Fill(*this, geometry.vertices, geometry.indices, GL_STATIC_DRAW);
     const Layout layout(vertices, sizeof(MeshVertex));
-    layout.Floats(kPosition, 3, offsetof(MeshVertex, position));
-    layout.Floats(kNormal, 3, offsetof(MeshVertex, normal));
-    layout.Bytes(kColor, offsetof(MeshVertex, color));
-    layout.Bytes(kFinish, offsetof(MeshVertex, finish));
+    layout.Floats(attribute::Position, 3, offsetof(MeshVertex, position));
+    layout.Floats(attribute::Normal, 3, offsetof(MeshVertex, normal));
+    layout.Bytes(attribute::Color, offsetof(MeshVertex, color));
+    layout.Bytes(attribute::Finish, offsetof(MeshVertex, finish));
 }
 
 GlStreams::GlStreams() : _merged(Geometry())
 {
     glBindVertexArray(_merged.array);
     const Layout tints(_mergedTints, sizeof(Tint));
-    tints.Bytes(kBase, offsetof(Tint, base));
-    tints.Bytes(kGlow, offsetof(Tint, glow));
+    tints.Bytes(attribute::Base, offsetof(Tint, base));
+    tints.Bytes(attribute::Glow, offsetof(Tint, glow));
 
     glBindVertexArray(_triangles.array);
     const Layout layout(_triangles.vertices, sizeof(Vertex));
-    layout.Floats(kPosition, 3, offsetof(Vertex, position));
-    layout.Floats(kColor, 4, offsetof(Vertex, color));
-    layout.Floats(kUv, 2, offsetof(Vertex, uv));
-    layout.Floats(kExtra0, 4, offsetof(Vertex, extra0));
-    layout.Floats(kExtra1, 4, offsetof(Vertex, extra1));
+    layout.Floats(attribute::Position, 3, offsetof(Vertex, position));
+    layout.Floats(attribute::Color, 4, offsetof(Vertex, color));
+    layout.Floats(attribute::Uv, 2, offsetof(Vertex, uv));
+    layout.Floats(attribute::Extra0, 4, offsetof(Vertex, extra0));
+    layout.Floats(attribute::Extra1, 4, offsetof(Vertex, extra1));
 }
 
 void GlStreams::Upload(const DrawList& list, const Batcher& batcher)
@@ -104,7 +107,7 @@ void GlStreams::DrawMerged(const DrawCall& call)
 {
     const Instance inWorldSpace;
     for (int row = 0; row < 3; ++row)
-        glVertexAttrib4fv(kToWorld + row, &inWorldSpace.toWorldRows[row].x);
+        glVertexAttrib4fv(attribute::ToWorld + row, &inWorldSpace.toWorldRows[row].x);
     DrawRange(_merged, call);
 }
 
@@ -113,10 +116,10 @@ void GlStreams::DrawInstanced(const DrawCall& call, const GlGeometry& geometry)
     glBindVertexArray(geometry.array);
     const Layout layout(_instances, sizeof(Instance), 1, call.first * sizeof(Instance));
     for (int row = 0; row < 3; ++row)
-        layout.Floats(kToWorld + row, 4, offsetof(Instance, toWorldRows) + row * sizeof(Vector4));
-    layout.Floats(kPivotPoint, 4, offsetof(Instance, pivot));
-    layout.Bytes(kBase, offsetof(Instance, tint.base));
-    layout.Bytes(kGlow, offsetof(Instance, tint.glow));
+        layout.Floats(attribute::ToWorld + row, 4, offsetof(Instance, toWorldRows) + row * sizeof(Vector4));
+    layout.Floats(attribute::PivotPoint, 4, offsetof(Instance, pivot));
+    layout.Bytes(attribute::Base, offsetof(Instance, tint.base));
+    layout.Bytes(attribute::Glow, offsetof(Instance, tint.glow));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(call.geometry->indices.size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(call.count));
 }

@@ -23,7 +23,7 @@ void MakeAnticlockwise(std::vector<Vector2>& corners, bool isClosed)
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     float area = 0;
     for (std::size_t i = isClosed ? 0 : 1; i < corners.size(); ++i) {
-        const Vector2 before = corners[(i + corners.size() - 1) % corners.size()];
+        const Vector2& before = corners[(i + corners.size() - 1) % corners.size()];
         area += (before.x + corners[i].x) * (corners[i].y - before.y);
     }
     if (area < 0)
@@ -57,7 +57,7 @@ void AppendCorner(Contour& contour, Vector2 before, Vector2 corner, Vector2 afte
 bool IsEar(std::span<const Vector2> polygon, std::span<const std::uint32_t> rest, Vector2 a, Vector2 b, Vector2 c)
 {
     const auto isInside = [&](std::uint32_t index) {
-        const Vector2 p = polygon[index];
+        const Vector2& p = polygon[index];
         return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                Cross(a - c, p - c) >= 0;
     };

@@ -39,7 +39,7 @@ Vector2 ScrollView::NormalizedPosition() const
 {
     const Travel travel = GetTravel();
     Vector2 position;
-    for (const Axis axis : {kHorizontal, kVertical})
+    for (const Axis axis : {Horizontal, Vertical})
         if (const float range = travel.max[axis] - travel.min[axis]; range > kRestDistance)
             position[axis] = (travel.max[axis] - _content->AnchoredPosition()[axis]) / range;
     return position;
@@ -106,7 +106,7 @@ void ScrollView::OnPointerChanged(int finger, const PointerState& state)
     if (!point || !state.contact) {
         _grip.reset();
     } else if (_grip) {
-        Drag(*point);
+        Drag(*_grip, *point);
     } else {
         _grip = Grip{finger, *point, {}};
         _velocity = {};
@@ -131,10 +131,10 @@ bool ScrollView::IsUnder(Vector2 screenPoint) const
     return !hits.empty() && hits.front()->IsChildOf(GetTransform());
 }
 
-void ScrollView::Drag(Vector2 fingerPoint)
+void ScrollView::Drag(Grip& grip, Vector2 fingerPoint)
 {
-    if (!_grip->isDragging) {
-        const Vector2 moved = fingerPoint - _grip->fingerStart;
+    if (!grip.isDragging) {
+        const Vector2 moved = fingerPoint - grip.fingerStart;
         if (Length(moved) < kDragThreshold)
             return;
         // A swipe across is left to a scroll view inside or around this one.
@@ -142,23 +142,23 @@ void ScrollView::Drag(Vector2 fingerPoint)
             _grip.reset();
             return;
         }
-        _grip->fingerStart += Normalized(moved) * kDragThreshold;
-        _grip->contentStart = _content->AnchoredPosition();
-        _grip->isDragging = true;
+        grip.fingerStart += Normalized(moved) * kDragThreshold;
+        grip.contentStart = _content->AnchoredPosition();
+        grip.isDragging = true;
     }
     const Travel travel = GetTravel();
-    const Vector2 pull = fingerPoint - _grip->fingerStart;
-    const Vector2 wanted = _grip->contentStart + pull;
+    const Vector2 pull = fingerPoint - grip.fingerStart;
+    const Vector2 wanted = grip.contentStart + pull;
     const Vector2 allowed = glm::clamp(wanted, travel.min, travel.max);
     const Vector2 target = _elastic ? allowed + Stretch(wanted - allowed) : allowed;
-    _content->SetAnchoredPosition(glm::mix(_grip->contentStart, target, FreeAxes()));
+    _content->SetAnchoredPosition(glm::mix(grip.contentStart, target, FreeAxes()));
 }
 
 void ScrollView::Glide(float deltaTime)
 {
     const Travel travel = GetTravel();
     Vector2 position = _content->AnchoredPosition();
-    for (const Axis axis : {kHorizontal, kVertical}) {
+    for (const Axis axis : {Horizontal, Vertical}) {
         if (FreeAxes()[axis] == 0)
             continue;
         float& place = position[axis];

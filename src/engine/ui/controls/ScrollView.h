@@ -23,7 +23,7 @@ public:
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Axis axis, float position);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
-    void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(kVertical, position); }
+    void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(Vertical, position); }
 
     /// Of the content, in interface units per second.
     Vector2 Velocity() const { return _velocity; }
@@ -52,7 +52,7 @@ private:
     void OnScrolled(Vector2 notches);
 
     bool IsUnder(Vector2 screenPoint) const;
-    void Drag(Vector2 fingerPoint);
+    void Drag(Grip& grip, Vector2 fingerPoint);
     void Glide(float deltaTime);
     Travel GetTravel() const;
     Vector2 FreeAxes() const { return Vector2(_horizontal, _vertical); }

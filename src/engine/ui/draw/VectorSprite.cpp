@@ -98,7 +98,8 @@ Bitmap VectorSprite::Rasterize(float pixelsPerUnit) const
 
     Bitmap picture(std::min(size.x, surface->w), std::min(size.y, surface->h));
     for (int y = 0; y < picture.Height(); ++y) {
-        const auto* row = static_cast<const Rgba*>(surface->pixels) + y * surface->pitch / sizeof(Rgba);
+        const auto* row =
+            static_cast<const Rgba*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch / sizeof(Rgba);
         std::transform(row, row + picture.Width(), &picture.At(0, picture.Height() - 1 - y), Premultiplied);
     }
     return picture;

@@ -15,8 +15,8 @@ public:
     void SetVerticalFit(FitMode mode) { SetLayoutValue(_verticalFit, mode); }
 
     /// The two steps of the layout pass, in this order.
-    virtual void SetLayoutHorizontal() { Fit(kHorizontal, _horizontalFit); }
-    virtual void SetLayoutVertical() { Fit(kVertical, _verticalFit); }
+    virtual void SetLayoutHorizontal() { Fit(Horizontal, _horizontalFit); }
+    virtual void SetLayoutVertical() { Fit(Vertical, _verticalFit); }
 
 private:
     void Fit(Axis axis, FitMode mode);

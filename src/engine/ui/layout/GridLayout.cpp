@@ -48,7 +48,7 @@ Vector2Int GridLayout::Shape(int cellCount) const
 {
     if (_constraint == GridConstraint::FixedRowCount)
         return {LinesNeeded(cellCount, ConstraintCount()), ConstraintCount()};
-    const int fitting = FloorToInt((InnerSize(kHorizontal) + _spacing.x + 0.01f) / (_cellSize.x + _spacing.x));
+    const int fitting = FloorToInt((InnerSize(Horizontal) + _spacing.x + 0.01f) / (_cellSize.x + _spacing.x));
     const int columns =
         _constraint == GridConstraint::FixedColumnCount ? ConstraintCount() : std::max(std::min(fitting, cellCount), 1);
     return {columns, LinesNeeded(cellCount, columns)};

@@ -18,7 +18,7 @@ T* FindEnabled(const RectTransform& rect)
 void Fit(RectTransform& rect, Axis axis)
 {
     if (auto* fitter = FindEnabled<ContentFitter>(rect))
-        axis == kHorizontal ? fitter->SetLayoutHorizontal() : fitter->SetLayoutVertical();
+        axis == Horizontal ? fitter->SetLayoutHorizontal() : fitter->SetLayoutVertical();
 }
 
 void FitFromLeaves(RectTransform& rect, Axis axis)
@@ -64,7 +64,7 @@ float PreferredSize(const RectTransform& rect, Axis axis)
 void RebuildLayout(RectTransform& rect)
 {
     // Widths come first because the height of wrapped text follows from them.
-    for (const Axis axis : {kHorizontal, kVertical}) {
+    for (const Axis axis : {Horizontal, Vertical}) {
         FitFromLeaves(rect, axis);
         ArrangeFromRoot(rect, axis);
     }

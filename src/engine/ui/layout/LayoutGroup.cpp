@@ -29,13 +29,13 @@ float LayoutGroup::InnerSize(Axis axis) const
 float LayoutGroup::AlignedOffset(Axis axis, float size) const
 {
     const Vector2 point = AlignmentPoint(_alignment);
-    return (InnerSize(axis) - size) * (axis == kHorizontal ? point.x : 1 - point.y);
+    return (InnerSize(axis) - size) * (axis == Horizontal ? point.x : 1 - point.y);
 }
 
 void LayoutGroup::Place(RectTransform& member, Axis axis, float offset, float size) const
 {
     constexpr Vector2 kTopLeft{0, 1};
-    const float low = axis == kHorizontal ? _padding.left + offset : -_padding.top - offset - size;
+    const float low = axis == Horizontal ? _padding.left + offset : -_padding.top - offset - size;
     member.SetSpan(axis, kTopLeft[axis], low, size);
 }
 

@@ -31,8 +31,8 @@ void LinearLayout::Arrange(Axis axis)
 
 SizeWish LinearLayout::WishOf(const RectTransform& member, Axis axis) const
 {
-    const bool controls = axis == kHorizontal ? _controlWidth : _controlHeight;
-    const bool expands = axis == kHorizontal ? _expandWidth : _expandHeight;
+    const bool controls = axis == Horizontal ? _controlWidth : _controlHeight;
+    const bool expands = axis == Horizontal ? _expandWidth : _expandHeight;
     const auto wish = controls ? MeasureWish(member, axis) : std::nullopt;
     if (!expands)
         return wish.value_or(SizeWish{member.Size()[axis], member.Size()[axis]});

@@ -37,13 +37,13 @@ private:
 /// A row, from the left.
 class HorizontalLayout : public LinearLayout {
 public:
-    HorizontalLayout() : LinearLayout(kHorizontal) {}
+    HorizontalLayout() : LinearLayout(Horizontal) {}
 };
 
 /// A column, from the top.
 class VerticalLayout : public LinearLayout {
 public:
-    VerticalLayout() : LinearLayout(kVertical) {}
+    VerticalLayout() : LinearLayout(Vertical) {}
 };
 
 } // namespace engine

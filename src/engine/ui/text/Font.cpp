@@ -44,7 +44,7 @@ GlyphField Font::Rasterize(char32_t code) const
     GlyphField field{
         static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), slot->bitmap_left, slot->bitmap_top, {}};
     for (int y = 0; y < field.height; ++y) {
-        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         field.distances.insert(field.distances.end(), row, row + field.width);
     }
     return field;

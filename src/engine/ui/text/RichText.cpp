@@ -23,9 +23,10 @@ std::optional<Color> ParseColor(std::string_view text)
 std::optional<float> ParseScale(std::string_view text, float fontSize)
 {
     const bool isPercent = text.ends_with('%');
-    const char* end = text.data() + text.size() - isPercent;
+    const std::string_view number = text.substr(0, text.size() - isPercent);
     float size = 0;
-    if (std::from_chars(text.data(), end, size).ptr != end || !(size > 0))
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
+    if (end != number.data() + number.size() || !(size > 0))
         return std::nullopt;
     return size / (isPercent ? 100 : fontSize);
 }
