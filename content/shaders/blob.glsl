@@ -12,7 +12,7 @@ void main()
 {
     vec4 color = aColor * _BaseColor;
     vOffset = aUv * 2.0 - 1.0;
-    vColor = vec4(color.rgb * color.a, color.a);
+    vColor = Premultiplied(color);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 #endif

@@ -23,3 +23,8 @@ layout(location = 4) in vec4 aExtra1;
 
 out vec4 fragColor;
 #endif
+
+vec4 Premultiplied(vec4 color)
+{
+    return vec4(color.rgb * color.a, color.a);
+}

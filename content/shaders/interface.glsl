@@ -11,7 +11,7 @@ flat VARYING vec4 vShading;
 void main()
 {
     vUv = aUv;
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    vColor = Premultiplied(aColor);
     vPaint = aExtra0;
     vShading = aExtra1;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);

@@ -12,7 +12,7 @@ void main()
 {
     vec4 color = aColor * _BaseColor;
     vUv = aUv;
-    vColor = vec4(color.rgb * color.a, color.a);
+    vColor = Premultiplied(color);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 #endif

@@ -236,14 +236,6 @@ void Driver::TypeText(const std::string& text)
     RunFrames();
 }
 
-void Driver::TapKey(Key key)
-{
-    for (const bool isDown : {true, false}) {
-        GetSystem<Input>().ReportKey(key, isDown);
-        RunFrames();
-    }
-}
-
 Bitmap Driver::Capture()
 {
     StartDrawing();

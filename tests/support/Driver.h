@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Core.h"
-#include "engine/input/Key.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scenes.h"
 #include "support/LogWatcher.h"
@@ -133,7 +132,6 @@ public:
     }
 
     void TypeText(const std::string& text);
-    void TapKey(Key key);
 
     Bitmap Capture();
     /// Writes build/shots/<name>.png.

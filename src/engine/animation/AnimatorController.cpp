@@ -2,8 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/StateBehaviour.h"
-
-#include <charconv>
+#include "engine/math/ParseAll.h"
 
 namespace engine {
 namespace {
@@ -44,11 +43,10 @@ struct ConditionText {
 
     static float ParseNumber(std::string_view text, const Reader& place)
     {
-        float number = 0.0f;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size())
+        const std::optional<float> number = ParseAll<float>(text);
+        if (!number)
             place.FailExpecting("a number after ==, !=, < or >");
-        return number;
+        return *number;
     }
 };
 

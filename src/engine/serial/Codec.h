@@ -165,14 +165,6 @@ struct Codec<std::array<T, Size>> : ListWriter<T> {
 /// Content may write it as a list of pairs or as an object.
 template <class K, class V>
 struct DictionaryConverter : ListWriter<std::pair<K, V>> {
-    template <class Map>
-    static constexpr bool CanConvert()
-    {
-        if constexpr (MapLike<Map>)
-            return std::same_as<typename Map::key_type, K> && std::same_as<typename Map::mapped_type, V>;
-        return false;
-    }
-
     template <MapLike Map>
     static void Read(const Reader& reader, Map& map)
     {

@@ -1,8 +1,8 @@
 #include "engine/serial/Reader.h"
 
+#include "engine/math/ParseAll.h"
 #include "engine/serial/Json.h"
 
-#include <charconv>
 #include <fmt/ranges.h>
 
 namespace engine {
@@ -47,12 +47,10 @@ T Reader::ParseNumber(std::string_view what) const
 {
     const std::string& digits = Scalar();
     const bool isSpelledOut = digits == "Infinity" || digits == "-Infinity" || digits == "NaN";
-    T number{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (!(IsNumber() || _isKey || isSpelledOut) || error != std::errc() || end != digits.data() + digits.size()) {
+    const std::optional<T> number = ParseAll<T>(digits);
+    if (!(IsNumber() || _isKey || isSpelledOut) || !number)
         FailExpecting(what);
-    }
-    return number;
+    return *number;
 }
 
 bool Reader::AsBool() const

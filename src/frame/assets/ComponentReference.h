@@ -20,9 +20,6 @@ public:
         return root && root->GetComponent<T>();
     }
 
-    /// A path alone cannot show which components a template has.
-    static bool ValidatePath(std::string_view path) { return false; }
-
     /// Loads the template and gives its own `T`, which never wakes.
     Async<Ref<T>> LoadComponent() { return ComponentOf(LoadAsync()); }
 

@@ -1,22 +1,14 @@
 #include "progression/tasks/PlaytimeManager.h"
 
+#include "engine/math/ParseAll.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/Installer.h"
-
-#include <charconv>
 
 namespace game {
 namespace {
 
 constexpr int kSecondsBetweenSaves = 60;
-
-int ParseOrZero(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end() ? value : 0;
-}
 
 } // namespace
 
@@ -33,7 +25,7 @@ void PlaytimeManager::Construct(DatabaseManager& databaseManager, GameManager& g
 void PlaytimeManager::PostInitialize()
 {
     if (_databaseManager->Contain(DatabaseKey))
-        _secondsPlayed = ParseOrZero(_databaseManager->Receive(DatabaseKey));
+        _secondsPlayed = ParseAll<int>(_databaseManager->Receive(DatabaseKey)).value_or(0);
     CountSeconds().Forget();
     _gameManager->OnApplicationPause.Subscribe(this, &PlaytimeManager::SaveNow);
     _gameManager->OnApplicationQuit.Subscribe(this, &PlaytimeManager::SaveNow);

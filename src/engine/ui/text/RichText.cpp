@@ -1,8 +1,7 @@
 #include "engine/ui/text/RichText.h"
 
+#include "engine/math/ParseAll.h"
 #include "engine/ui/text/Utf8.h"
-
-#include <charconv>
 
 namespace engine {
 namespace {
@@ -23,12 +22,10 @@ std::optional<Color> ParseColor(std::string_view text)
 std::optional<float> ParseScale(std::string_view text, float fontSize)
 {
     const bool isPercent = text.ends_with('%');
-    const std::string_view number = text.substr(0, text.size() - isPercent);
-    float size = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
-    if (end != number.data() + number.size() || !(size > 0))
+    const std::optional<float> size = ParseAll<float>(text.substr(0, text.size() - isPercent));
+    if (!size || !(*size > 0))
         return std::nullopt;
-    return size / (isPercent ? 100 : fontSize);
+    return *size / (isPercent ? 100 : fontSize);
 }
 
 std::optional<float> ParseAlpha(std::string_view text)
