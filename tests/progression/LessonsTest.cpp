@@ -4,6 +4,7 @@
 #include "battle/field/BlockerSelectionController.h"
 #include "battle/spawning/UnitsController.h"
 #include "battle/units/Unit.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/events/EventsManager.h"
 #include "interface/buttons/Button.h"
 #include "interface/elements/UiManager.h"
@@ -65,7 +66,9 @@ TEST(Lessons, AThirdTurretDoesNotStartTheFirstMergeTwice)
     const Ref<UnitsController> units = game.Find<UnitsController>();
     TouchPlayer(game).PlayUntil([&] { return !units->SpawnedUnits().empty(); }, 30);
     game.RunSeconds(1);
-    EXPECT_FALSE(game.Find<Button>("Pause")->IsInteractable()) << "the HUD started afresh with it";
+    const Ref<Button> pause = game.Find<Button>("Pause");
+    EXPECT_FALSE(pause->IsInteractable()) << "the HUD started afresh with it";
+    EXPECT_LT(pause->GetComponent<CanvasGroup>()->Alpha(), 1) << "it looks as if it could be pressed";
     game.Await(units->SpawnUnit("Minigun Turret"));
     game.Await(units->SpawnUnit("Fireball Turret"));
 
@@ -75,6 +78,7 @@ TEST(Lessons, AThirdTurretDoesNotStartTheFirstMergeTwice)
         FollowHint(game);
     }
     game.ExpectFreePlay();
+    EXPECT_EQ(pause->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST(Lessons, MergingTwoCellTurretsLeavesEveryCellInPlay)
