@@ -8,6 +8,8 @@
 #include "combat/hits/AttackData.h"
 #include "economy/gacha/GachaManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -230,6 +232,38 @@ TEST_F(BattleScreens, HealthShowsWoundsAndRageAndIsFreshOnAReusedEnemy)
     Player()->ApplyOperationInfo(
         OperationInfo::Constant<HealthAttribute>("Talent", OperationType::Multiply, SelectionBehavior::Add, 2));
     EXPECT_EQ(number->GetText(), "200/200");
+}
+
+/// Where the main camera shows a figure's box.
+Rect ScreenBoxOf(const Renderer& renderer)
+{
+    const Bounds bounds = renderer.GetBounds();
+    Vector2 min(kInfinity);
+    Vector2 max(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector2 pixel(Camera::Main()->WorldToScreenPoint(bounds.center + sign * bounds.Extents()));
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+// Labels are drawn over the field, so one low on a blocker would be drawn over the head of whoever stands before it.
+TEST(HealthNumber, OfABlockerStandsClearOfEveryUnitInFrontOfIt)
+{
+    for (const char* id : {"Katana Boy", "Kunai Girl", "Cowboy Girl", "Minigun Turret", "Mortar Turret",
+                           "Fireball Turret", "Lightning Turret", "Rocket Turret", "Chainsaw Turret"}) {
+        BattleGame game;
+        game.LoadEmptyField(3);
+        const Ref<Unit> unit = game.SpawnUnit(id, "A2");
+        const Ref<HostableUnit> blocker = game.CellAt("A1")->GetUnit();
+        ASSERT_TRUE(blocker);
+        const Ref<Text> number = blocker->GetComponentInChildren<HealthAttributeView>()->GetComponentInChildren<Text>();
+        for (const Ref<MeshRenderer>& figure : unit->GetComponentsInChildren<MeshRenderer>())
+            EXPECT_FALSE(RectOf(*number).ScreenRect().Overlaps(ScreenBoxOf(*figure)))
+                << id << ": " << figure->GetGameObject()->Path();
+    }
 }
 
 TEST(HealthNumber, IsRoundedUpAndShortenedFromAThousand)

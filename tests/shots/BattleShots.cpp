@@ -23,6 +23,17 @@ TEST(Shots, Battles)
     }
 }
 
+// A unit in front of each blocker: its number stays in sight, and off their heads.
+TEST(Shots, BlockersBehindUnits)
+{
+    BattleGame game;
+    game.LoadEmptyField(3);
+    game.SpawnUnit("Katana Boy", "A2");
+    game.SpawnUnit("Lightning Turret", "D3");
+    game.RunSeconds(1);
+    game.SaveShot("battle_blockers");
+}
+
 TEST(Shots, Dragging)
 {
     BattleGame game;
