@@ -234,19 +234,59 @@ TEST_F(BattleScreens, HealthShowsWoundsAndRageAndIsFreshOnAReusedEnemy)
     EXPECT_EQ(number->GetText(), "200/200");
 }
 
-/// Where the main camera shows a figure's box.
-Rect ScreenBoxOf(const Renderer& renderer)
+/// The upright box around points on the screen.
+Rect Enclosing(const std::vector<Vector2>& pixels)
 {
-    const Bounds bounds = renderer.GetBounds();
     Vector2 min(kInfinity);
     Vector2 max(-kInfinity);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vector2 pixel(Camera::Main()->WorldToScreenPoint(bounds.center + sign * bounds.Extents()));
+    for (const Vector2 pixel : pixels) {
         min = glm::min(min, pixel);
         max = glm::max(max, pixel);
     }
     return Rect::FromMinMax(min, max);
+}
+
+/// Where the main camera shows a figure's box.
+Rect ScreenBoxOf(const Renderer& renderer)
+{
+    const Bounds bounds = renderer.GetBounds();
+    std::vector<Vector2> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners.emplace_back(Camera::Main()->WorldToScreenPoint(bounds.center + sign * bounds.Extents()));
+    }
+    return Enclosing(corners);
+}
+
+TEST_F(BattleScreens, HealthNearTheTopStaysBelowTheHudUntilItsUnitLeavesTheScreen)
+{
+    ShowHud()->Initialize();
+    float hudBottom = kInfinity;
+    for (const char* part : {"Coins", "Wave", "Stage", "Time", "Pause", "Experience", "Experience/Level"})
+        hudBottom = std::min(hudBottom, Find<RectTransform>(part)->ScreenRect().y);
+    const Ref<Unit> boss = SpawnDummy({0, 0, 3}, 2400, "Boss");
+    const RectTransform& health = RectOf(*boss->GetComponentInChildren<HealthBarView>());
+    const auto foot = [&] { return PixelOf(boss->GetTransform()->Position()); };
+    const auto place = [&](float z) {
+        boss->GetTransform()->SetPosition({0, 0, z});
+        RunFrames();
+        std::vector<Vector2> corners;
+        for (const RectTransform* part : health.ActiveChildRects())
+            corners.insert(corners.end(), {part->ScreenRect().Min(), part->ScreenRect().Max()});
+        return Enclosing(corners);
+    };
+    const Vector2 standing = place(3).Center() - foot();
+
+    for (const float z : {7.0f, 7.6f, 8.5f, 9.4f}) {
+        const Rect box = place(z);
+        EXPECT_LE(box.Max().y, hudBottom) << z;
+        EXPECT_GE(box.Center().y, foot().y) << z;
+    }
+    // Past the band the unit is out of sight, and its health goes with it.
+    EXPECT_GE(place(11).Center().y, foot().y);
+    const Vector2 back = place(3).Center() - foot();
+    EXPECT_NEAR(back.x, standing.x, 0.01f);
+    EXPECT_NEAR(back.y, standing.y, 0.01f);
 }
 
 // Labels are drawn over the field, so one low on a blocker would be drawn over the head of whoever stands before it.

@@ -3,6 +3,7 @@
 #include "economy/gacha/GachaController.h"
 #include "economy/gacha/GachaManager.h"
 #include "economy/inventories/InventoriesManager.h"
+#include "interface/elements/UiManager.h"
 #include "screens/cards/GachaScreen.h"
 #include "screens/hud/GameplayScreen.h"
 #include "screens/pause/PauseCells.h"
@@ -59,6 +60,18 @@ TEST(Shots, HudOnOtherScreens)
         player.PlayUntil<GameplayScreen>();
         game.SaveShot(name);
     }
+}
+
+// A boss on the road's top stretch, and one half out of sight: their health stays clear of the experience bar.
+TEST(Shots, HudOverABossAtTheTop)
+{
+    BattleGame game;
+    game.LoadEmptyField(4);
+    game.Await(game.Get<UiManager>().ShowUiElement<GameplayScreen>(GameplayScreen::kLayer))->Initialize();
+    game.SpawnDummy({-1, 0, 7.6f}, 2400, "Boss");
+    game.SpawnDummy({3, 0, 9.4f}, 2400, "Boss");
+    game.RunSeconds(0.5f);
+    game.SaveShot("hud-boss-top");
 }
 
 TEST(Shots, Pause)

@@ -55,9 +55,9 @@ bool Canvas::IsSeenBy(const Camera* camera) const
                                       : _camera.Get() == camera;
 }
 
-float Canvas::ScaleFactor() const
+float Canvas::ScaleFactorFor(Vector2 screenSize)
 {
-    const Vector2 scales = ScreenSize() / kReferenceSize;
+    const Vector2 scales = screenSize / kReferenceSize;
     return std::min(scales.x, scales.y);
 }
 

@@ -39,7 +39,9 @@ public:
     Camera* EventCamera() const;
     bool IsSeenBy(const Camera* camera) const;
     /// Screen pixels to a unit of a canvas that fills the screen.
-    float ScaleFactor() const;
+    float ScaleFactor() const { return ScaleFactorFor(ScreenSize()); }
+    /// The same for a screen of this many pixels.
+    static float ScaleFactorFor(Vector2 screenSize);
 
     /// Follows the camera and the shape of the screen. The interface does this every frame.
     void Fit();
