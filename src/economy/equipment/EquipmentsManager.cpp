@@ -16,14 +16,7 @@ Ref<EquipmentAttribute> FindSlot(const EquipmentSlots& slots, const Type& type)
 } // namespace
 
 class EquipmentsManagerInstaller
-    : public ConfiguredInstaller<EquipmentsManager, EquipmentsConfig, "_equipmentsConfig"> {
-public:
-    void Install(ContainerBuilder& builder) override
-    {
-        builder.RegisterInstance(_config);
-        builder.RegisterEntryPoint<EquipmentsManager>();
-    }
-};
+    : public SharedConfigInstaller<EquipmentsManager, EquipmentsConfig, "_equipmentsConfig"> {};
 
 REGISTER_TYPES(EquipmentsManager, EquipmentsManagerInstaller);
 

@@ -18,14 +18,7 @@ float Raise(float base, int exponent)
 
 } // namespace
 
-class GachaManagersInstaller : public ConfiguredInstaller<GachaManager, GachaConfig, "_gachaConfig"> {
-public:
-    void Install(ContainerBuilder& builder) override
-    {
-        builder.RegisterInstance(_config);
-        ConfiguredInstaller::Install(builder);
-    }
-};
+class GachaManagersInstaller : public SharedConfigInstaller<GachaManager, GachaConfig, "_gachaConfig"> {};
 
 REGISTER_TYPES(GachaManager, GachaManagersInstaller);
 

@@ -51,4 +51,15 @@ protected:
     std::shared_ptr<Config> _config;
 };
 
+/// The same, and the config is also given to whoever else asks for its class.
+template <class Manager, class Config, FieldName kField>
+class SharedConfigInstaller : public ConfiguredInstaller<Manager, Config, kField> {
+public:
+    void Install(ContainerBuilder& builder) override
+    {
+        builder.RegisterInstance(this->_config);
+        ConfiguredInstaller<Manager, Config, kField>::Install(builder);
+    }
+};
+
 } // namespace game

@@ -15,14 +15,7 @@ bool Contains(const auto& list, const auto& value)
 
 } // namespace
 
-class TutorialManagerInstaller : public ConfiguredInstaller<TutorialManager, TutorialConfig, "_tutorialConfig"> {
-public:
-    void Install(ContainerBuilder& builder) override
-    {
-        builder.RegisterInstance(_config);
-        ConfiguredInstaller::Install(builder);
-    }
-};
+class TutorialManagerInstaller : public SharedConfigInstaller<TutorialManager, TutorialConfig, "_tutorialConfig"> {};
 
 REGISTER_TYPES(TutorialManager, TutorialManagerInstaller);
 
