@@ -14,6 +14,7 @@ void TopBandClamp::Describe(TypeBuilder<TopBandClamp>& type)
     type.Field("_topBand", &TopBandClamp::_topBand);
 }
 
+// Most labels are far from the band, so those are let go after two projections and no writes.
 void TopBandClamp::LateUpdate()
 {
     const Camera* camera = Camera::Main();
@@ -26,21 +27,25 @@ void TopBandClamp::LateUpdate()
     const float pixelsPerUnit = camera->WorldToScreenPoint(rest + up).y - restPixel;
     const float limit =
         static_cast<float>(Screen::Height()) - _topBand * Canvas::ScaleFactorFor(Vector2(Screen::Size()));
-    const float excess = restPixel + Reach() * pixelsPerUnit - limit;
-    const float room = restPixel - camera->WorldToScreenPoint(unit->Position()).y;
-    const float drop = pixelsPerUnit > 0 ? Clamp(excess, 0.0f, std::max(room, 0.0f)) / pixelsPerUnit : 0;
-    const Vector3 position = rest - up * drop;
-    if (!Approximately(GetTransform()->Position(), position))
-        GetTransform()->SetPosition(position);
+    const float excess = pixelsPerUnit > 0 ? restPixel + Reach() * pixelsPerUnit - limit : 0;
+    float drop = 0;
+    if (excess > 0) {
+        const float room = restPixel - camera->WorldToScreenPoint(unit->Position()).y;
+        drop = std::min(excess, std::max(room, 0.0f)) / pixelsPerUnit;
+    }
+    const bool wasDropped = std::exchange(_isDropped, drop > 0);
+    if (drop > 0 || wasDropped)
+        GetTransform()->SetPosition(rest - up * drop);
 }
 
 float TopBandClamp::Reach() const
 {
-    const RectTransform& label = RectOf(*this);
     float reach = 0;
-    for (const RectTransform* part : label.ActiveChildRects())
-        reach = std::max(reach, part->BoundsIn(label).Max().y);
-    return reach * label.WorldScale().y;
+    for (const auto& child : GetGameObject()->Children()) {
+        if (const RectTransform* part = child->IsActiveSelf() ? AsRect(child->GetTransform()) : nullptr)
+            reach = std::max(reach, part->LocalPosition().y + part->LocalRect().Max().y * part->LocalScale().y);
+    }
+    return reach * GetTransform()->WorldScale().y;
 }
 
 } // namespace game

@@ -18,6 +18,7 @@ private:
 
     float _topBand = 0; // reference pixels, as the HUD is laid out
     Vector3 _restPosition;
+    bool _isDropped = false;
 };
 
 } // namespace game
