@@ -4,10 +4,8 @@
 #include "battle/units/UnitAttributes.h"
 #include "battle/waves/EnemiesSpawnController.h"
 #include "battle/waves/MovementPath.h"
-#include "combat/damage/IDamageReceiver.h"
 #include "combat/effects/EffectAttributes.h"
 #include "combat/effects/GameplayAttributes.h"
-#include "combat/hits/CombatAttributes.h"
 #include "combat/targets/CombatTarget.h"
 #include "combat/targets/SimpleTargetController.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +14,7 @@
 #include "interface/pointer/InputAxisAttribute.h"
 #include "motion/enemies/UnitRotationOffsetController.h"
 #include "support/game/BattleTest.h"
+#include "support/game/Strike.h"
 
 namespace game {
 namespace {
@@ -39,14 +38,6 @@ bool IsHidden(Ref<Unit> shark)
 Ref<Animator> AnimatorOf(Ref<Unit> unit)
 {
     return unit->GetComponentInChildren<Animator>(Inactive::Include);
-}
-
-void Hurt(Ref<Unit> unit, float damage)
-{
-    const auto hit = Make<AttackData>();
-    hit->SetDamage(damage);
-    hit->AddAttribute<VariablesTag, MoveDirectionAttribute>(kRight);
-    unit->GetValueOr<ParametersTag, DamageReceiverAttribute>()->ReceiveDamage(hit);
 }
 
 class EnemiesTest : public BattleTest {
@@ -122,9 +113,9 @@ TEST_P(EachEnemyTest, WalksStrikesDiesAndComesBackAsNew)
     EXPECT_EQ(playerHealth->Value(), struckHealth);
 
     expectAsNew();
-    Hurt(enemy, 1);
+    Strike(enemy->GetGameObject(), 1);
     RunFrames(2);
-    Hurt(enemy, health);
+    Strike(enemy->GetGameObject(), health);
     const Vector3 grave = PositionOf(enemy);
     RunFrames(2);
     EXPECT_EQ(AnimatorOf(enemy)->StateName(), "Dead");
@@ -201,7 +192,7 @@ TEST_F(EnemiesTest, ASharkIsOutOfReachOnlyBetweenItsPoints)
         LoadShortPath({6, -9}, c.points);
         const Ref<Unit> shark = SpawnOnShortPath("Shark");
         RunUntil([&] { return IsHidden(shark); });
-        Hurt(shark, 1000);
+        Strike(shark->GetGameObject(), 1000);
         EXPECT_FALSE(shark->IsDead());
 
         Time::SetScale(c.timeScale);
@@ -226,7 +217,7 @@ TEST_F(EnemiesTest, AShotBomberHurtsThoseAroundIt)
     const Ref<Unit> near = SpawnDummy({1, 0, 5}, 100);
     const Ref<Unit> far = SpawnDummy({4, 0, 5}, 100);
     const Ref<Unit> bomber = SpawnDummy({0, 0, 5}, 1, "Bomber");
-    Hurt(bomber, 1);
+    Strike(bomber->GetGameObject(), 1);
     RunUntil([&] { return IsPooled(bomber); });
     EXPECT_EQ(StatOf<HealthAttribute>(near), 100 - StatOf<DamageAttribute>(bomber));
     EXPECT_EQ(StatOf<HealthAttribute>(far), 100);
@@ -253,7 +244,7 @@ TEST_F(EnemiesTest, ARunnerQueuesBehindABruteInEveryLife)
     RunFrames(5);
     EXPECT_FLOAT_EQ(StatOf<MovementSpeedAttribute>(runner), StatOf<MovementSpeedAttribute>(brute));
 
-    Hurt(brute, 1000);
+    Strike(brute->GetGameObject(), 1000);
     EXPECT_GT(StatOf<MovementSpeedAttribute>(runner), 2);
 }
 
@@ -279,7 +270,7 @@ TEST_F(EnemiesTest, ATappedBlockerIsShotDownAndFreesItsCell)
 
     Tap(PixelOf(PositionOf(blocker)));
     RunUntil([&] { return StatOf<HealthAttribute>(blocker) < health; }, "a shot");
-    Hurt(blocker, health);
+    Strike(blocker->GetGameObject(), health);
     EXPECT_FALSE(CellAt("D2")->GetUnit());
     RunUntil([&] { return IsPooled(blocker); });
 }
@@ -308,7 +299,7 @@ TEST_F(EnemiesTest, TheCharacterWalksWithinTheYardFiresAndFalls)
     RunUntil([&] { return slime->IsDead(); }, "the character's shots", 20);
 
     for (int hit = 0; hit < 4; ++hit)
-        Hurt(player, 50);
+        Strike(player->GetGameObject(), 50);
     EXPECT_EQ(*jolts, 2);
     EXPECT_EQ(*losses, 1);
     const Vector3 grave = PositionOf(player);
