@@ -18,7 +18,6 @@
 #include "support/game/Learner.h"
 #include "support/game/LessonGame.h"
 #include "support/game/Strike.h"
-#include "support/game/TouchPlayer.h"
 
 namespace game {
 namespace {
@@ -51,10 +50,7 @@ TEST(Lessons, ABattleThatEndsDuringOneGoesOnToItsResult)
 
         SCOPED_TRACE("first merge" + moment);
         LessonGame game;
-        game.ChooseAvatar();
-        const Ref<UnitsController> units = game.Find<UnitsController>();
-        TouchPlayer(game).PlayUntil([&] { return !units->SpawnedUnits().empty(); }, 30);
-        game.Await(units->SpawnUnit("Minigun Turret"));
+        game.Await(game.PlayToFirstUnit()->SpawnUnit("Minigun Turret"));
         LoseDuringLesson(game, "Initial Gameplay Tutorial", isTimeStopped);
     }
 }
@@ -62,9 +58,7 @@ TEST(Lessons, ABattleThatEndsDuringOneGoesOnToItsResult)
 TEST(Lessons, AThirdTurretDoesNotStartTheFirstMergeTwice)
 {
     LessonGame game;
-    game.ChooseAvatar();
-    const Ref<UnitsController> units = game.Find<UnitsController>();
-    TouchPlayer(game).PlayUntil([&] { return !units->SpawnedUnits().empty(); }, 30);
+    const Ref<UnitsController> units = game.PlayToFirstUnit();
     game.RunSeconds(1);
     const Ref<Button> pause = game.Find<Button>("Pause");
     EXPECT_FALSE(pause->IsInteractable()) << "the HUD started afresh with it";

@@ -25,6 +25,14 @@ void LessonGame::ChooseAvatar()
     WaitFor<NarrativeView>();
 }
 
+Ref<UnitsController> LessonGame::PlayToFirstUnit()
+{
+    ChooseAvatar();
+    const Ref<UnitsController> units = Find<UnitsController>();
+    TouchPlayer(*this).PlayUntil([&] { return !units->SpawnedUnits().empty(); }, 30);
+    return units;
+}
+
 void LessonGame::BringAbout(const LaterLesson& lesson, const std::string& turret)
 {
     const auto give = [&] { return Await(Find<UnitsController>()->SpawnUnit(turret)); };

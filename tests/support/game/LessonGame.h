@@ -4,6 +4,8 @@
 
 namespace game {
 
+class UnitsController;
+
 /// A lesson of the later battles, and a level that gives it.
 struct LaterLesson {
     std::string name;
@@ -27,6 +29,8 @@ public:
 
     /// From a first launch to the dialogue.
     void ChooseAvatar();
+    /// From a first launch until the first card's unit stands on the board.
+    Ref<UnitsController> PlayToFirstUnit();
     /// From the menu into the lesson's start delay. The turrets that it needs are given rather than earned.
     void BringAbout(const LaterLesson& lesson, const std::string& turret = "Lightning Turret");
     void WaitForHand();
