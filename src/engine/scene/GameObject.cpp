@@ -186,6 +186,7 @@ void GameObject::Attach(std::unique_ptr<GameObject> self, GameObject* parent, Sc
     _scene = parent ? nullptr : scene;
     Siblings().push_back(std::move(self));
     _transform->MarkMoved();
+    _transform->TellAncestryChanged();
     _transform->OnParentChanged();
     if (_parent)
         _parent->_transform->OnChildrenChanged();
