@@ -20,7 +20,9 @@ constexpr float kColumnLength = 12; // as far as the board, whose turrets slow t
 constexpr float kEndlessHealth = 1e6f;
 constexpr int kProjectiles = 300;
 constexpr int kMostShotsPerFrame = 20;
-constexpr int kWarmUpFrames = 120;
+// Long enough for the pools to hold as many of each shot and effect as the hail keeps alive: the measure is of
+// the battle at its height, not of the pools filling up.
+constexpr int kWarmUpFrames = 300;
 constexpr int kTimedFrames = 1200;
 
 constexpr std::pair<const char*, const char*> kBoard[] = {

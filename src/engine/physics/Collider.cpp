@@ -23,7 +23,14 @@ void Collider::SetCenter(Vector3 center)
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const
 {
-    return GetComponentInParent<Rigidbody>();
+    if (!_index)
+        return GetComponentInParent<Rigidbody>();
+    if (_bodiesSeen != Rigidbody::Made() || (_hasBody && !_body)) {
+        _body = GetComponentInParent<Rigidbody>();
+        _hasBody = _body != nullptr;
+        _bodiesSeen = Rigidbody::Made();
+    }
+    return _body;
 }
 
 Shape Collider::GetShape() const
@@ -44,6 +51,7 @@ void Collider::OnEnable()
 {
     _index = &GetSystem<PhysicsSystem>().Colliders();
     _slot = _index->Add(*this);
+    _bodiesSeen = 0;
     GetTransform()->AddWatcher(this);
 }
 

@@ -37,6 +37,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnAnimated() override { OnTransformChanged(); }
+    void OnAncestryChanged() override { _bodiesSeen = 0; }
 
     /// Sets the half extents and radius for a scale that has no negative part.
     virtual void Measure(Shape& shape, Vector3 scale) const = 0;
@@ -46,6 +47,11 @@ private:
     Vector3 _center;
     ColliderIndex* _index = nullptr; // while enabled
     std::size_t _slot = 0;
+    // Contacts ask for the body many times a frame, so an enabled collider keeps the answer until it is given
+    // another parent or a body is made anywhere; a destroyed body reads as null and is looked for again.
+    mutable Ref<Rigidbody> _body;
+    mutable bool _hasBody = false;
+    mutable std::uint64_t _bodiesSeen = 0; // none yet
 };
 
 /// A ball, sized by the largest of its object's scales.

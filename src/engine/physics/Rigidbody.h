@@ -33,6 +33,9 @@ public:
     void AddAngularImpulse(Vector3 impulse);
     void AddAngularVelocity(Vector3 change) { SetAngularVelocity(_angularVelocity + change); }
 
+    /// Goes up each time a body is made, however it is made; never 0.
+    static std::uint64_t Made() { return Census::made; }
+
     /// The enabled colliders that make up this body.
     std::vector<Ref<Collider>> Colliders() const;
     Bounds GetBounds() const;
@@ -40,6 +43,14 @@ public:
 
 private:
     friend class SimulatedBody;
+
+    struct Census {
+        Census() { ++made; }
+        Census(const Census&) : Census() {}
+        Census& operator=(const Census&) = default;
+
+        static inline std::uint64_t made = 1;
+    };
 
     void OnEnable() override;
     void OnDisable() override;
@@ -56,6 +67,7 @@ private:
     Vector3 _velocity;
     Vector3 _angularVelocity;
     Vector3 _angularImpulse;
+    [[no_unique_address]] Census _census;
 };
 
 } // namespace engine

@@ -101,14 +101,27 @@ void RenderSystem::Render(const RenderTexture& target, const DrawList& list, con
 
 void RenderSystem::Add(Renderer& renderer)
 {
+    renderer._listSlot = _renderers.size();
     _renderers.push_back(&renderer);
 }
 
 void RenderSystem::Remove(Renderer& renderer)
 {
-    // From the back, where the short-lived ones are.
-    if (const auto found = std::find(_renderers.rbegin(), _renderers.rend(), &renderer); found != _renderers.rend())
-        _renderers.erase(std::next(found).base());
+    // Pooled shots and effects come and go by the hundred each second: leave a gap rather than shift the rest.
+    const std::size_t slot = renderer._listSlot;
+    if (slot >= _renderers.size() || _renderers[slot] != &renderer)
+        return;
+    _renderers[slot] = nullptr;
+    if (++_gaps > _renderers.size() / 2)
+        CloseGaps();
+}
+
+void RenderSystem::CloseGaps()
+{
+    std::erase(_renderers, nullptr);
+    for (std::size_t slot = 0; slot < _renderers.size(); ++slot)
+        _renderers[slot]->_listSlot = slot;
+    _gaps = 0;
 }
 
 void RenderSystem::Add(Camera& camera)
@@ -135,6 +148,8 @@ void RenderSystem::CollectVisible(const Camera& camera)
 {
     const Frustum frustum = camera.GetFrustum();
     _list.Clear();
+    if (_gaps > 0)
+        CloseGaps();
     for (Renderer* renderer : _renderers) {
         if (camera.CullingMask().Contains(renderer->GetGameObject()->Layer()) &&
             frustum.Intersects(renderer->GetBounds())) {

@@ -68,10 +68,12 @@ private:
     void DrawCamera(const Camera& camera);
     void CollectVisible(const Camera& camera);
     void DrawInterface(const RenderTexture& target, const Camera* camera, const View& view);
+    void CloseGaps();
 
     std::unique_ptr<FramePainter> _painter;
     std::shared_ptr<RenderTexture> _screen;
-    std::vector<Renderer*> _renderers;
+    std::vector<Renderer*> _renderers; // in the order they were enabled, with gaps where one has gone
+    std::size_t _gaps = 0;
     std::vector<Camera*> _cameras;
     InterfaceSource* _interfaceSource = nullptr;
     PropertyBlock _globals;

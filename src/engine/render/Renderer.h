@@ -45,10 +45,13 @@ protected:
     Brush GetBrush(std::size_t slot = 0, const Texture* texture = nullptr) const;
 
 private:
+    friend class RenderSystem;
+
     Materials _materials;
     Materials _ownCopies;
     std::vector<PropertyBlock> _blocks;
     int _sortingOrder = 0;
+    std::size_t _listSlot = 0; // where the render system keeps it while it is enabled
 };
 
 } // namespace engine

@@ -52,16 +52,6 @@ void Component::Describe(TypeBuilder<Component>& type)
     type.Field("enabled", &Component::_enabled).Method("SetEnabled", &Component::SetEnabled);
 }
 
-Ref<GameObject> Component::GetGameObject() const
-{
-    return _gameObject;
-}
-
-Ref<Transform> Component::GetTransform() const
-{
-    return _gameObject->GetTransform();
-}
-
 const std::string& Component::ObjectName() const
 {
     return _gameObject->Name();

@@ -71,7 +71,17 @@ public:
     }
 
 protected:
+    void SetOwner(GameObject& object, const Ref<GameObject>& ref, const Ref<Transform>& transform)
+    {
+        _gameObject = &object;
+        _gameObjectRef = ref;
+        _transformRef = transform;
+    }
+
     GameObject* _gameObject = nullptr;
+    // Kept here as well, so that asking for either touches nothing but this.
+    Ref<GameObject> _gameObjectRef;
+    Ref<Transform> _transformRef;
 
 private:
     enum class Reach { Self, Ancestors, Descendants };
@@ -102,8 +112,8 @@ public:
     Component() = default;
     Component(const Component&) = delete;
 
-    Ref<GameObject> GetGameObject() const;
-    Ref<Transform> GetTransform() const;
+    Ref<GameObject> GetGameObject() const { return _gameObjectRef; }
+    Ref<Transform> GetTransform() const { return _transformRef; }
     const std::string& ObjectName() const;
 
     bool IsEnabled() const { return _enabled; }

@@ -118,10 +118,10 @@ Ref<GameObject> GameObject::Create(std::string name, GameObject* parent, Scene* 
 
 GameObject::GameObject(std::string name, const Type& transformType) : _name(std::move(name))
 {
-    _gameObject = this;
     _components.push_back(CreateComponent(transformType, TypeOf<Transform>()));
     _transform = static_cast<Transform*>(_components.back().get());
-    _transform->_gameObject = this;
+    SetOwner(*this, this, _transform);
+    _transform->SetOwner(*this, this, _transform);
 }
 
 std::string GameObject::Path() const
@@ -168,7 +168,7 @@ Ref<Component> GameObject::AddComponent(const Type& type)
 void GameObject::AddComponent(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));
-    added._gameObject = this;
+    added.SetOwner(*this, this, _transform);
     if (!_isDying && GetScene().IsAwake()) {
         GetSystem<Scenes>().Inject(added);
         added.Refresh();
@@ -186,6 +186,7 @@ void GameObject::Attach(std::unique_ptr<GameObject> self, GameObject* parent, Sc
     _scene = parent ? nullptr : scene;
     Siblings().push_back(std::move(self));
     _transform->MarkMoved();
+    _transform->TellAncestryChanged();
     _transform->OnParentChanged();
     if (_parent)
         _parent->_transform->OnChildrenChanged();

@@ -161,6 +161,14 @@ void Transform::MarkMoved()
         child->_transform->MarkMoved();
 }
 
+void Transform::TellAncestryChanged()
+{
+    for (TransformWatcher* watcher : _watchers)
+        watcher->OnAncestryChanged();
+    for (const auto& child : _gameObject->_children)
+        child->_transform->TellAncestryChanged();
+}
+
 void Transform::ComputeWorldPose() const
 {
     Matrix4 local = glm::mat4_cast(_localRotation);

@@ -13,6 +13,8 @@ enum class Keep { WorldPose, LocalPose };
 class TransformWatcher {
 public:
     virtual void OnTransformChanged() = 0;
+    /// The object, or one above it, has been given another parent.
+    virtual void OnAncestryChanged() {}
 
 protected:
     ~TransformWatcher() = default;
@@ -89,6 +91,8 @@ protected:
 
 private:
     friend class GameObject;
+
+    void TellAncestryChanged();
 
     struct WorldPose {
         Matrix4 matrix{1};

@@ -218,6 +218,33 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOnceEvenWhilePaused)
     EXPECT_THAT(atBlade->Take(), ElementsAre("enter Slime"));
 }
 
+TEST_F(PhysicsTest, AColliderFindsItsBodyAfterEveryChangeAboveIt)
+{
+    const auto hand = Place<BoxCollider>("Hand", kZero);
+    const Ref<GameObject> arm = GameObject::Create("Arm");
+    EXPECT_EQ(hand->AttachedRigidbody(), nullptr);
+
+    const auto armBody = arm->AddComponent<Rigidbody>();
+    EXPECT_EQ(hand->AttachedRigidbody(), nullptr) << "the arm is not above the hand yet";
+    hand->GetTransform()->SetParent(arm->GetTransform());
+    EXPECT_EQ(hand->AttachedRigidbody(), armBody);
+
+    const auto shoulderBody = GameObject::Create("Shoulder")->AddComponent<Rigidbody>();
+    arm->GetTransform()->SetParent(shoulderBody->GetTransform());
+    EXPECT_EQ(hand->AttachedRigidbody(), armBody) << "the nearest counts";
+    const auto handBody = hand->GetGameObject()->AddComponent<Rigidbody>();
+    EXPECT_EQ(hand->AttachedRigidbody(), handBody);
+
+    DestroyComponent(handBody);
+    RunFrames(1);
+    EXPECT_EQ(hand->AttachedRigidbody(), armBody);
+    Destroy(arm->GetTransform()->Find("Hand")->GetGameObject());
+    RunFrames(1);
+    DestroyComponent(armBody);
+    RunFrames(1);
+    EXPECT_EQ(Place<BoxCollider>("Hand", kZero, arm->GetTransform())->AttachedRigidbody(), shoulderBody);
+}
+
 TEST_F(PhysicsTest, ABodyFliesLandsAndObeysItsSwitches)
 {
     Place<BoxCollider>("Ground", {0, -0.5f, 0})->SetSize({50, 1, 50});
