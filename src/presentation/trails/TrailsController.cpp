@@ -46,6 +46,7 @@ void TrailsController::Initialize(Color color1, Color color2)
     const int height = RoundToInt(size.y * kTexelsPerUnit);
     _strengths.assign(static_cast<std::size_t>(width) * height, Vector2(0));
     _trailsTexture = Make<Texture>(Bitmap(width, height));
+    _upload = Bitmap(width, height);
 
     PropertyBlock& globals = GetSystem<RenderSystem>().Globals();
     globals.SetFloat(kTrailsEnabled, 1);
@@ -137,10 +138,9 @@ void TrailsController::Stamp(const TrailProvider& provider)
 
 void TrailsController::Upload()
 {
-    Bitmap map(_trailsTexture->Width(), _trailsTexture->Height());
-    std::ranges::transform(_strengths, map.Data(),
+    std::ranges::transform(_strengths, _upload.Data(),
                            [](Vector2 strength) { return Rgba{ToByte(strength.x), ToByte(strength.y), 0, 255}; });
-    _trailsTexture->SetPixels(std::move(map));
+    _trailsTexture->Paste(_upload, 0, 0);
 }
 
 } // namespace game

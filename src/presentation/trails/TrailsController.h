@@ -3,6 +3,7 @@
 #include "engine/Core.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 class Texture;
@@ -52,6 +53,7 @@ private:
     std::vector<Ref<TrailProvider>> _allTrailsList;
     std::vector<Vector2> _strengths; // a texel's two channels; bytes would be too coarse for a slow fade
     std::shared_ptr<Texture> _trailsTexture;
+    Bitmap _upload; // the next picture of the strengths, kept so that a frame allocates none
 };
 
 } // namespace game
