@@ -15,11 +15,31 @@ AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(std::move
     _types.reserve(_attributes.size());
     for (const std::shared_ptr<IAttribute>& attribute : _attributes)
         _types.push_back(&attribute->GetType());
+    _holdsSubclasses = AnyDescendsFromAnother();
+}
+
+IAttribute* AttributeGroup::Find(const Type& type, bool orSubclass) const
+{
+    const std::size_t exact = std::ranges::find(_types, &type) - _types.begin();
+    if (exact < _types.size() && !(orSubclass && _holdsSubclasses))
+        return _attributes[exact].get();
+    if (!orSubclass)
+        return nullptr;
+    // A subclass can only win over the exact class by coming before it.
+    for (std::size_t at = 0; at < std::min(exact + 1, _types.size()); ++at) {
+        if (_types[at]->IsA(type))
+            return _attributes[at].get();
+    }
+    return nullptr;
 }
 
 void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
 {
-    _types.push_back(&attribute->GetType());
+    const Type& type = attribute->GetType();
+    _holdsSubclasses = _holdsSubclasses || std::ranges::any_of(_types, [&](const Type* other) {
+                           return *other != type && (type.IsA(*other) || other->IsA(type));
+                       });
+    _types.push_back(&type);
     _attributes.push_back(std::move(attribute));
 }
 
@@ -27,6 +47,19 @@ void AttributeGroup::erase(AttributeList::const_iterator position)
 {
     _types.erase(_types.begin() + (position - _attributes.begin()));
     _attributes.erase(position);
+    if (_holdsSubclasses)
+        _holdsSubclasses = AnyDescendsFromAnother();
+}
+
+bool AttributeGroup::AnyDescendsFromAnother() const
+{
+    for (std::size_t at = 0; at < _types.size(); ++at) {
+        for (std::size_t other = 0; other < _types.size(); ++other) {
+            if (_types[at] != _types[other] && _types[at]->IsA(*_types[other]))
+                return true;
+        }
+    }
+    return false;
 }
 
 void AttributeMapCodec::Read(const Reader& reader, AttributeMap& attributes)
@@ -95,14 +128,7 @@ void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
 IAttribute* IAttributable::Find(Tag tag, const Type& type, Match match) const
 {
     const AttributeGroup* group = _attributes.TryGet(tag);
-    if (!group)
-        return nullptr;
-    const std::span<const Type* const> types = group->Types();
-    for (std::size_t at = 0; at < types.size(); ++at) {
-        if (Matches(*types[at], type, match))
-            return group->List()[at].get();
-    }
-    return nullptr;
+    return group ? group->Find(type, match == Match::Subclasses) : nullptr;
 }
 
 } // namespace game

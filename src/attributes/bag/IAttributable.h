@@ -25,14 +25,21 @@ public:
     /// By position, as in the list.
     std::span<const Type* const> Types() const { return _types; }
 
+    /// The first of exactly that class or, if asked, of a subclass; null if there is none.
+    IAttribute* Find(const Type& type, bool orSubclass) const;
+
     void push_back(std::shared_ptr<IAttribute> attribute);
     void erase(AttributeList::const_iterator position);
 
     bool operator==(const AttributeGroup& other) const { return _attributes == other._attributes; }
 
 private:
+    bool AnyDescendsFromAnother() const;
+
     AttributeList _attributes;
     std::vector<const Type*> _types;
+    // Without such a pair, an attribute of exactly the class asked for is also the first that descends from it.
+    bool _holdsSubclasses = false;
 };
 
 using AttributeMap = OrderedMap<Tag, AttributeGroup>;
