@@ -3,7 +3,6 @@
 #include "engine/reflect/TypeBuilder.h"
 
 namespace game {
-
 namespace {
 
 using AttributeLists = OrderedMap<Tag, AttributeList>;

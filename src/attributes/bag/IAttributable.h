@@ -38,7 +38,8 @@ private:
 
     AttributeList _attributes;
     std::vector<const Type*> _types;
-    // Without such a pair, an attribute of exactly the class asked for is also the first that descends from it.
+    // Whether one attribute's class descends from another's. Without such a pair, an attribute of exactly the class
+    // asked for is also the first one of that class or a subclass.
     bool _holdsSubclasses = false;
 };
 
