@@ -52,6 +52,25 @@ TEST_F(AttributeBag, MergesByExactClassAndFindsSubclasses)
     EXPECT_THAT(TakeEvents(), ElementsAre("+TickDamageAttribute", "+DamageAttribute", "+DamageAttribute"));
 }
 
+TEST_F(AttributeBag, ASubclassAheadOfItsClassIsFoundFirstUntilItGoes)
+{
+    const auto damage = Make<DamageAttribute>();
+    damage->SetValue(9);
+    _bag->InsertAttribute<CharacteristicsTag, TickDamageAttribute>()->SetValue(2);
+    _bag->AddAttribute<CharacteristicsTag, HealthAttribute>();
+    _bag->AddAttribute(CharacteristicsTag(), damage);
+    const Bag loaded = Deserialize<Bag>(Serialize(_bag, SaveProfile::Typed), SaveProfile::Typed);
+
+    for (const Bag& bag : {_bag, loaded}) {
+        EXPECT_EQ((bag->GetValueOr<CharacteristicsTag, DamageAttribute>()), 2);
+        bag->RemoveAttribute<CharacteristicsTag, HealthAttribute>();
+        EXPECT_EQ((bag->GetValueOr<CharacteristicsTag, DamageAttribute>()), 2);
+        bag->RemoveAttribute<CharacteristicsTag, TickDamageAttribute>();
+        EXPECT_EQ((bag->GetValueOr<CharacteristicsTag, DamageAttribute>()), 9);
+        EXPECT_FALSE((bag->ContainAttribute<CharacteristicsTag, TickDamageAttribute>()));
+    }
+}
+
 TEST_F(AttributeBag, RemovesExactlyTheGivenClassAndReportsTheCallersObject)
 {
     _bag->AddAttribute<CharacteristicsTag, DamageAttribute>();

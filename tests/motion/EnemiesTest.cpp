@@ -259,6 +259,32 @@ TEST_F(EnemiesTest, TheTiltBlendsBetweenTheFourWaysOfTravel)
     EXPECT_EQ(tilt->ComputeOffset(kZero), Vector2(0, 0));
 }
 
+TEST_F(EnemiesTest, TheTiltFollowsADirectionThatIsReplacedOrRemoved)
+{
+    const Ref<Unit> unit = Build(R"({ "components": {
+        "Unit": { "_attributes": { "CharacteristicsTag": { "RotationSpeedAttribute": 10000 },
+                                   "VariablesTag": { "MoveDirectionAttribute": {} } } },
+        "UnitRotationOffsetController": { "_unit": "/", "_transform": "/", "_rightOffset": 10, "_topOffset": 8 } } })")
+                               ->GetComponent<Unit>();
+    const auto tiltIs = [&](Vector3 angles) {
+        return Approximately(unit->GetTransform()->LocalRotation(), Euler(angles));
+    };
+    unit->GetAttribute<VariablesTag, MoveDirectionAttribute>()->SetValue(kRight);
+    RunFrames(1);
+    EXPECT_TRUE(tiltIs({0, 0, 10}));
+
+    // Each one taken out lives on here, pointing right.
+    const auto replaced = unit->TakeAttribute<VariablesTag, MoveDirectionAttribute>();
+    unit->AddAttribute<VariablesTag, MoveDirectionAttribute>(kForward);
+    RunFrames(1);
+    EXPECT_TRUE(tiltIs({8, 0, 0}));
+
+    const auto removed = unit->TakeAttribute<VariablesTag, MoveDirectionAttribute>();
+    removed->SetValue(kRight);
+    RunFrames(1);
+    EXPECT_TRUE(tiltIs({8, 0, 0}));
+}
+
 TEST_F(EnemiesTest, ATappedBlockerIsShotDownAndFreesItsCell)
 {
     LoadEmptyField(3);

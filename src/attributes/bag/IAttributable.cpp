@@ -3,19 +3,82 @@
 #include "engine/reflect/TypeBuilder.h"
 
 namespace game {
+namespace {
+
+using AttributeLists = OrderedMap<Tag, AttributeList>;
+
+} // namespace
+
+AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(std::move(attributes))
+{
+    _types.reserve(_attributes.size());
+    for (const std::shared_ptr<IAttribute>& attribute : _attributes)
+        _types.push_back(&attribute->GetType());
+    _holdsSubclasses = AnyDescendsFromAnother();
+}
+
+IAttribute* AttributeGroup::Find(const Type& type, bool orSubclass) const
+{
+    const std::size_t exact = std::ranges::find(_types, &type) - _types.begin();
+    if (exact < _types.size() && !(orSubclass && _holdsSubclasses))
+        return _attributes[exact].get();
+    if (!orSubclass)
+        return nullptr;
+    // A subclass can only win over the exact class by coming before it.
+    for (std::size_t at = 0; at < std::min(exact + 1, _types.size()); ++at) {
+        if (_types[at]->IsA(type))
+            return _attributes[at].get();
+    }
+    return nullptr;
+}
+
+void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
+{
+    const Type& type = attribute->GetType();
+    _holdsSubclasses = _holdsSubclasses || std::ranges::any_of(_types, [&](const Type* other) {
+                           return *other != type && (type.IsA(*other) || other->IsA(type));
+                       });
+    _types.push_back(&type);
+    _attributes.push_back(std::move(attribute));
+}
+
+void AttributeGroup::erase(AttributeList::const_iterator position)
+{
+    _types.erase(_types.begin() + (position - _attributes.begin()));
+    _attributes.erase(position);
+    if (_holdsSubclasses)
+        _holdsSubclasses = AnyDescendsFromAnother();
+}
+
+bool AttributeGroup::AnyDescendsFromAnother() const
+{
+    for (std::size_t at = 0; at < _types.size(); ++at) {
+        for (std::size_t other = 0; other < _types.size(); ++other) {
+            if (_types[at] != _types[other] && _types[at]->IsA(*_types[other]))
+                return true;
+        }
+    }
+    return false;
+}
 
 void AttributeMapCodec::Read(const Reader& reader, AttributeMap& attributes)
 {
-    DictionaryConverter<Tag, AttributeList>::Read(reader, attributes);
-    for (const auto& [tag, group] : attributes) {
-        if (std::ranges::count(group, nullptr) > 0)
+    AttributeLists lists;
+    DictionaryConverter<Tag, AttributeList>::Read(reader, lists);
+    attributes.clear();
+    for (auto& [tag, list] : lists) {
+        if (std::ranges::count(list, nullptr) > 0)
             reader.Fail(fmt::format("{} holds a null attribute", tag.GetType().Name()));
+        attributes.try_emplace(tag, std::move(list));
     }
 }
 
 void AttributeMapCodec::Write(Writer& writer, const AttributeMap& attributes)
 {
-    DictionaryConverter<Tag, AttributeList>::Write(writer, attributes);
+    AttributeLists lists;
+    for (const auto& [tag, group] : attributes)
+        lists.try_emplace(tag, group.List());
+    DictionaryConverter<Tag, AttributeList>::Write(writer, lists);
 }
 
 IAttributable::IAttributable() = default;
@@ -51,7 +114,7 @@ void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
     if (!sameClass)
         return;
 
-    AttributeList& group = _attributes.at(tag);
+    AttributeGroup& group = _attributes.at(tag);
     auto position = std::ranges::find(group, example.Get(), &std::shared_ptr<IAttribute>::get);
     if (position == group.end())
         position = std::ranges::find(group, sameClass, &std::shared_ptr<IAttribute>::get);
@@ -61,25 +124,10 @@ void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
     OnAttributeRemoved.Raise(tag, removed->Equals(*example) ? *example : *removed);
 }
 
-bool IAttributable::Matches(const IAttribute& attribute, const Type& type, Match match)
-{
-    return match == Match::Exact ? attribute.GetType() == type : attribute.GetType().IsA(type);
-}
-
-std::span<const std::shared_ptr<IAttribute>> IAttributable::Group(Tag tag) const
-{
-    if (const AttributeList* group = _attributes.TryGet(tag))
-        return *group;
-    return {};
-}
-
 IAttribute* IAttributable::Find(Tag tag, const Type& type, Match match) const
 {
-    for (const std::shared_ptr<IAttribute>& attribute : Group(tag)) {
-        if (Matches(*attribute, type, match))
-            return attribute.get();
-    }
-    return nullptr;
+    const AttributeGroup* group = _attributes.TryGet(tag);
+    return group ? group->Find(type, match == Match::Subclasses) : nullptr;
 }
 
 } // namespace game

@@ -8,7 +8,42 @@
 namespace game {
 
 using AttributeList = std::vector<std::shared_ptr<IAttribute>>;
-using AttributeMap = OrderedMap<Tag, AttributeList>;
+
+/// The attributes under one tag, in the order they came, with the class of each kept beside it: a lookup compares
+/// classes without reading a single attribute.
+class AttributeGroup {
+public:
+    AttributeGroup() = default;
+    explicit AttributeGroup(AttributeList attributes);
+
+    auto begin() const { return _attributes.begin(); }
+    auto end() const { return _attributes.end(); }
+    std::size_t size() const { return _attributes.size(); }
+    bool empty() const { return _attributes.empty(); }
+
+    const AttributeList& List() const { return _attributes; }
+    /// By position, as in the list.
+    std::span<const Type* const> Types() const { return _types; }
+
+    /// The first of exactly that class or, if asked, of a subclass; null if there is none.
+    IAttribute* Find(const Type& type, bool orSubclass) const;
+
+    void push_back(std::shared_ptr<IAttribute> attribute);
+    void erase(AttributeList::const_iterator position);
+
+    bool operator==(const AttributeGroup& other) const { return _attributes == other._attributes; }
+
+private:
+    bool AnyDescendsFromAnother() const;
+
+    AttributeList _attributes;
+    std::vector<const Type*> _types;
+    // Whether one attribute's class descends from another's. Without such a pair, an attribute of exactly the class
+    // asked for is also the first one of that class or a subclass.
+    bool _holdsSubclasses = false;
+};
+
+using AttributeMap = OrderedMap<Tag, AttributeGroup>;
 
 /// Content writes a bag as `{"Tag": {"Attribute": value}}`; saves hold a list of tag and attribute-list pairs.
 struct AttributeMapCodec {
@@ -69,9 +104,11 @@ public:
     std::vector<std::shared_ptr<T>> GetAttributes(Tag tag, Match match = Match::Subclasses) const
     {
         std::vector<std::shared_ptr<T>> found;
-        for (const std::shared_ptr<IAttribute>& attribute : Group(tag)) {
-            if (Matches(*attribute, TypeOf<T>(), match))
-                found.emplace_back(attribute, Downcast<T>(attribute.get()));
+        if (const AttributeGroup* group = _attributes.TryGet(tag)) {
+            for (std::size_t at = 0; at < group->size(); ++at) {
+                if (Matches(*group->Types()[at], TypeOf<T>(), match))
+                    found.emplace_back(group->List()[at], Downcast<T>(group->List()[at].get()));
+            }
         }
         return found;
     }
@@ -181,8 +218,11 @@ private:
             return Cast<T>(attribute);
     }
 
-    static bool Matches(const IAttribute& attribute, const Type& type, Match match);
-    std::span<const std::shared_ptr<IAttribute>> Group(Tag tag) const;
+    static bool Matches(const Type& candidate, const Type& type, Match match)
+    {
+        return candidate == type || (match == Match::Subclasses && candidate.IsA(type));
+    }
+
     IAttribute* Find(Tag tag, const Type& type, Match match) const;
 };
 

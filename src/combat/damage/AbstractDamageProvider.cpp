@@ -162,7 +162,7 @@ void AbstractDamageProvider::Fill(AttackData& hit, float damage, Ref<IDamageProv
         if (const Ref<AttackerAttribute> body = victim->GetAttribute<ParametersTag, AttackerAttribute>())
             hit.AddAttribute<DynamicsTag, CombatTargetAttribute>(body->Value());
     }
-    if (const AttributeList* statuses = stats.Attributes().TryGet(Tag(StatusesTag())))
+    if (const AttributeGroup* statuses = stats.Attributes().TryGet(Tag(StatusesTag())))
         hit.AddAttributes(StatusesTag(), *statuses);
 }
 

@@ -5,6 +5,16 @@
 #include "motion/enemies/PathAhead.h"
 
 namespace game {
+namespace {
+
+/// As `GetValueOr` gives it: the default value when the bag lacks the attribute.
+template <class T>
+typename T::ValueType ValueOr(const Ref<T>& attribute)
+{
+    return attribute ? attribute->Value() : typename T::ValueType{};
+}
+
+} // namespace
 
 REGISTER_TYPES(UnitRotationOffsetController);
 
@@ -30,20 +40,46 @@ Vector2 UnitRotationOffsetController::ComputeOffset(Vector3 direction) const
             across / total * (direction.x > 0.0f ? _rightOffset : _leftOffset)};
 }
 
+void UnitRotationOffsetController::OnEnable()
+{
+    Bind();
+    _unit->OnAttributeAdded.Subscribe(this, &UnitRotationOffsetController::HandleAttributesChanged);
+    _unit->OnAttributeRemoved.Subscribe(this, &UnitRotationOffsetController::HandleAttributesChanged);
+}
+
+void UnitRotationOffsetController::OnDisable()
+{
+    _unit->OnAttributeAdded.UnsubscribeAll(this);
+    _unit->OnAttributeRemoved.UnsubscribeAll(this);
+}
+
+void UnitRotationOffsetController::Bind()
+{
+    _moveDirection = _unit->GetAttribute<VariablesTag, MoveDirectionAttribute>();
+    _movePosition = _unit->GetAttribute<VariablesTag, MovePositionAttribute>();
+    _rotationSpeed = _unit->GetAttribute<CharacteristicsTag, RotationSpeedAttribute>();
+}
+
+void UnitRotationOffsetController::HandleAttributesChanged(Tag tag, const IAttribute&)
+{
+    if (tag.Is<VariablesTag>() || tag.Is<CharacteristicsTag>())
+        Bind();
+}
+
 void UnitRotationOffsetController::Rotate()
 {
-    const Vector3 direction = _unit->GetValueOr<VariablesTag, MoveDirectionAttribute>();
+    const Vector3 direction = ValueOr(_moveDirection);
     if (IsZero(direction))
         return;
     const Vector2 tilt = AnticipateTurn(ComputeOffset(Normalized(Flat(direction))));
-    const float step = _unit->GetValueOr<CharacteristicsTag, RotationSpeedAttribute>() * Time::DeltaTime();
+    const float step = ValueOr(_rotationSpeed) * Time::DeltaTime();
     _transform->SetLocalRotation(RotateTowards(_transform->LocalRotation(), Euler(tilt.x, 0.0f, tilt.y), step));
 }
 
 Vector2 UnitRotationOffsetController::AnticipateTurn(Vector2 tilt) const
 {
     const Vector3 position = _transform->Position();
-    const float distance = Distance(position, _unit->GetValueOr<VariablesTag, MovePositionAttribute>());
+    const float distance = Distance(position, ValueOr(_movePosition));
     if (distance >= _turnAnticipationDistance)
         return tilt;
     const auto points = PathAhead(*_unit, CheckpointMatchTolerance);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "attributes/bag/Tag.h"
 #include "engine/Core.h"
 
 namespace game {
 
+class IAttribute;
+class MoveDirectionAttribute;
+class MovePositionAttribute;
+class RotationSpeedAttribute;
 class Unit;
 
 /// Tilts an enemy's figure by the way it travels, so that the camera sees its face, and leans into coming turns.
@@ -17,12 +22,21 @@ public:
     Vector2 ComputeOffset(Vector3 direction) const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override { Rotate(); }
     void Rotate();
     Vector2 AnticipateTurn(Vector2 tilt) const;
 
+    /// Looks up what every frame reads once, and again whenever the unit gains or loses an attribute under their tags.
+    void Bind();
+    void HandleAttributesChanged(Tag tag, const IAttribute& attribute);
+
     Ref<Transform> _transform;
     Ref<Unit> _unit;
+    Ref<MoveDirectionAttribute> _moveDirection;
+    Ref<MovePositionAttribute> _movePosition;
+    Ref<RotationSpeedAttribute> _rotationSpeed;
     float _leftOffset = 0.0f; // degrees, for travel toward that side of the screen
     float _rightOffset = 0.0f;
     float _topOffset = 0.0f;
