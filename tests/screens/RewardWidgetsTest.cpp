@@ -3,6 +3,7 @@
 #include "economy/inventories/InventoriesManager.h"
 #include "economy/offers/OfferAttributes.h"
 #include "engine/serial/Serializer.h"
+#include "engine/ui/Text.h"
 #include "frame/data/DataManager.h"
 #include "frame/factories/FactoriesManager.h"
 #include "interface/elements/UiManager.h"
@@ -43,6 +44,22 @@ TEST_F(RewardWidgets, AnAutomaticBoardPaysEachReachedMilestoneOnceAndListsEachTa
     EXPECT_EQ(Get<InventoriesManager>().GetItemAmount("Token"), 2);
     EXPECT_EQ(StateOf(*manager.ActualTasksConfig()->DailyTasksRewards().at(60)), RewardState::NonCompleted);
     EXPECT_EQ(Find("List")->GetTransform()->ChildCount(), 4);
+}
+
+TEST_F(RewardWidgets, ACounterThatRanPastItsGoalStopsAtIt)
+{
+    const auto board = Build(R"({ "extends": "ui/tasks/board#Daily",
+        "components": { "TasksContainer": { "_taskContainer": "List" } }, "children": { "List": {} } })");
+    DailyTasksManager& manager = Get<DailyTasksManager>();
+    Get<InventoriesManager>().AddItem("Coins", 377);
+    board->GetComponent<TasksController>()->Initialize(manager.ActualTasksConfig(), manager);
+    RunFrames(5);
+
+    std::vector<std::string> counters;
+    for (const auto& label : FindAll("Bar/Label"))
+        counters.push_back(label->GetComponent<Text>()->GetText());
+    EXPECT_THAT(counters, testing::Contains("300/300"));
+    EXPECT_THAT(counters, testing::Not(testing::Contains("377/300")));
 }
 
 TEST_F(RewardWidgets, EveryBoardsMilestonesStandAtTheirThresholds)

@@ -61,7 +61,8 @@ void TaskProgressBarView::Show(const Task& task)
 {
     const auto counting = Cast<ValueCondition<int>>(task.CompleteCondition());
     const int goal = counting ? counting->SatisfyingValue() : 1;
-    const int reached = counting ? counting->GetCurrentValue() : task.IsComplete();
+    // Coins keep counting past the goal; the bar stops at it
+    const int reached = std::min(counting ? counting->GetCurrentValue() : int(task.IsComplete()), goal);
     _taskCounterLabel->SetText(fmt::format("{}/{}", reached, goal));
     _progressImage->SetFillAmount(ShareOf(reached, goal));
 }
