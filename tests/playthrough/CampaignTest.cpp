@@ -68,7 +68,7 @@ TEST(Playthrough, LosingPaysAndKeepsTheLevel)
     game.LeaveResult();
     EXPECT_GE(game.Balance("Coins"), paid);
     EXPECT_EQ(game.TextOf("Level Name"), "12. Eternal Frost");
-    EXPECT_FALSE(game.TextOf("Best Wave").starts_with("Best wave : 0"));
+    EXPECT_FALSE(game.TextOf("Best Wave").starts_with("Best wave: 0"));
 }
 
 TEST(Playthrough, ProgressSurvivesARestart)
@@ -87,7 +87,7 @@ TEST(Playthrough, ProgressSurvivesARestart)
     EXPECT_EQ(game.Balance("Token"), 5);
     EXPECT_EQ(game.TextOf("Level Name"), "2. Breezy Meadow");
     game.Tap("Home Panel/Previous");
-    EXPECT_EQ(game.TextOf("Best Wave"), "Best wave : 5/5");
+    EXPECT_EQ(game.TextOf("Best Wave"), "Best wave: 5/5");
 }
 
 TEST(Playthrough, QuitFromPauseThenFightAgain)

@@ -99,7 +99,7 @@ void HomePanelDisplay::SetScreenInfo(const LevelData& levelData, bool setSprite)
     const auto earlier = static_cast<std::size_t>(_levelsManager->SameBiomeBeforeAmount(biome.Name(), _clickedLevel));
     const std::string& adjective = biome.Adjectives()[earlier % biome.Adjectives().size()];
     _levelNameText->SetText(fmt::format("{}. {} {}", _clickedLevel, adjective, biome.Name()));
-    _waveText->SetText(fmt::format("Best wave : {}/{}", _levelsManager->GetLevelWave(_clickedLevel),
+    _waveText->SetText(fmt::format("Best wave: {}/{}", _levelsManager->GetLevelWave(_clickedLevel),
                                    levelData.GetSpawnConfig()->WavesCount()));
     if (setSprite)
         _levelIcon->SetSprite(biome.Picture());
