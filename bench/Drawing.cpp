@@ -61,6 +61,7 @@ TEST(Bench, DrawCalls)
 TEST(Bench, FrameRate)
 {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    unsetenv("GALLIUM_NOOP"); // in case the count of calls ran first in this process
     Veteran game(kLastLevel, {.draws = true});
     const FrameSampler& sampler = GetSystem<FrameSampler>();
     EXPECT_TRUE(game.Fight()) << "The level was not seen to its end";

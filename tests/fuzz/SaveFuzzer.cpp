@@ -16,6 +16,8 @@ class Folder {
 public:
     Folder() : _game(SavedGame::AtLevel(4))
     {
+        // Some keys are first written a frame or two after the start.
+        _game.RunSeconds(2);
         _game.Quit();
         _intact = _game.Saves();
         for (const auto& [key, text] : _intact.texts)
@@ -37,7 +39,8 @@ public:
         if (size == 0)
             return;
         const std::string& key = _keys[data[0] % _keys.size()];
-        _game.Restart(_intact.With(key, std::string(reinterpret_cast<const char*>(data + 1), size - 1)));
+        // Each input starts from the same folder, so that a finding replays from its own file.
+        _game.RestartOn(_intact.With(key, std::string(reinterpret_cast<const char*>(data + 1), size - 1)));
         _game.RunFrames(2);
         _game.Logs().TakeErrors();
     }

@@ -27,6 +27,9 @@ TEST(Soak, Campaigns)
 {
     std::vector<float> durations;
     for (const std::uint32_t seed : Soak::Seeds(Soak::Pick(1, 10))) {
+        // Said first, so that a sanitizer's report, which ends the process, also names the seed.
+        fmt::print("seed {}\n", seed);
+        std::fflush(stdout);
         CampaignRecord record;
         int loopLevel = 0;
         {

@@ -175,6 +175,9 @@ TEST(Soak, RandomTouches)
         MenuGame game(SavedGame::AtLevel(1 + static_cast<int>(seed % 12)), Soak::Seeded(seed));
         game.WaitForMenu();
         RandomToucher player(game, seed);
+        // Said first, so that a sanitizer's report, which ends the process, also names the seed.
+        fmt::print("seed {}\n", seed);
+        std::fflush(stdout);
         try {
             player.PlayFor(seconds);
         } catch (const std::exception& error) {

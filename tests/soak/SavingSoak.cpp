@@ -132,8 +132,9 @@ TEST(Soak, AFolderThatTakesNoWritesIsToldOfAndPlayedOn)
         {"read-only",
          [](const std::filesystem::path& folder) {
              chmod(folder.c_str(), 0555);
-             // The owner of every file may write anyway: become nobody.
-             if (setgid(65534) != 0 || setuid(65534) != 0)
+             // Root may write anyway: as root, become nobody. Anyone else is stopped by the folder itself, since a
+             // key is always written to a new draft beside it first.
+             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                  throw Error("Could not give up the right to write");
          }},
         {"full",
@@ -150,6 +151,7 @@ TEST(Soak, AFolderThatTakesNoWritesIsToldOfAndPlayedOn)
             restricted.restrict(folder.Path());
             return PlayWithoutSaving(folder.Path());
         });
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
         EXPECT_EQ(code, kWorks) << restricted.name;
     }
 }

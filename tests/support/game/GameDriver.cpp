@@ -34,6 +34,15 @@ void GameDriver::Restart(const SavedGame& changes)
     Start();
 }
 
+void GameDriver::RestartOn(const SavedGame& folder)
+{
+    Relaunch();
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
+        std::filesystem::remove_all(entry.path());
+    folder.WriteTo(DataFolder());
+    Start();
+}
+
 void GameDriver::Start()
 {
     if (_boot == Boot::FirstScene) {

@@ -14,6 +14,8 @@ public:
 
     /// Quits and starts again on the same data folder, over which the given texts are written first.
     void Restart(const SavedGame& changes = {});
+    /// The same, on a folder that then holds only these texts.
+    void RestartOn(const SavedGame& folder);
     /// What is on disk now. Queued saves are there after `Quit`.
     SavedGame Saves() const { return SavedGame::ReadFrom(DataFolder()); }
 
