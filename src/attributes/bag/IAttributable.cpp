@@ -119,7 +119,7 @@ void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
     if (position == group.end())
         position = std::ranges::find(group, sameClass, &std::shared_ptr<IAttribute>::get);
 
-    const std::shared_ptr<IAttribute> removed = std::move(*position);
+    const std::shared_ptr<IAttribute> removed = *position; // held while its subscribers hear of it
     group.erase(position);
     OnAttributeRemoved.Raise(tag, removed->Equals(*example) ? *example : *removed);
 }
