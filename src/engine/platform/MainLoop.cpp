@@ -47,8 +47,9 @@ try {
     application.Get<AudioSystem>().Open(AudioOutput::Speakers);
     application.Get<SceneLoader>().Load(firstScene, LoadSceneMode::Single);
     RunFrames(application, window, events);
-    if (const BrokenContent* broken = application.Find<BrokenContent>(); broken && broken->Fault()) {
-        fmt::print(stderr, "{} cannot run: {}\n", gameName, *broken->Fault());
+    const BrokenContent* broken = application.Find<BrokenContent>();
+    if (const std::optional<std::string> fault = broken ? broken->Fault() : std::nullopt) {
+        fmt::print(stderr, "{} cannot run: {}\n", gameName, *fault);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
