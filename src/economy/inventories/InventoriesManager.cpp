@@ -63,8 +63,9 @@ void InventoriesManager::Initialize()
         _items = std::move(*saved);
         if (KeepWithinPlay(key, _items))
             Save();
-    } else
+    } else {
         GrantInitialItems();
+    }
 }
 
 ItemList InventoriesManager::GetItems() const

@@ -12,6 +12,5 @@ inline constexpr int kMostCountedInPlay = 100'000'000;
 /// it counts, and taken as the nearer end: a damaged number costs only itself, and no rule is handed more than play
 /// could have given it. A range whose ends are crossed counts as its lower end alone.
 int KeepSavedWithin(int value, int lowest, int highest, std::string_view key, std::string_view what);
-float KeepSavedWithin(float value, float lowest, float highest, std::string_view key, std::string_view what);
 
 } // namespace game
