@@ -88,6 +88,23 @@ TEST_F(Levels, ALevelBeforeTheFirstIsTheFirstAndAnEmptySequenceHasNone)
     EXPECT_LT(inTheTutorial, drawable());
 }
 
+TEST_F(Levels, TheBiomesBeforeALevelCountAsIfEachLevelWereCountedInTurn)
+{
+    const auto counted = [this](const std::string& biome, int totalLevel) {
+        int amount = 0;
+        for (int earlier = 1; earlier < totalLevel; ++earlier) {
+            const Ref<LevelData> data = earlier <= kBaseLevels ? Progress().GetLevelData("Base", earlier)
+                                                               : Progress().GetLevelData("Loop", earlier - kBaseLevels);
+            amount += data->BiomeName() == biome ? 1 : 0;
+        }
+        return amount;
+    };
+    for (const char* biome : {"Meadow", "Dunes", "Frost", "Nowhere"}) {
+        for (const int level : {-1, 0, 1, 2, 12, 13, 14, 15, 16, 40, 100'003})
+            EXPECT_EQ(Progress().SameBiomeBeforeAmount(biome, level), counted(biome, level)) << biome << " " << level;
+    }
+}
+
 TEST_F(Levels, ACardJoinsTheDrawWithTheRewardThatUnlocksIt)
 {
     for (int level = 1; level < kBaseLevels; ++level) {

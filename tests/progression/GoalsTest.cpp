@@ -83,6 +83,61 @@ TEST_F(Goals, OnlyTheDailyBoardIsRenewedAndAtTheSameTimeOfDay)
     EXPECT_TRUE(Get<MainTasksManager>().ActualTasksConfig()->Tasks().front()->IsComplete());
 }
 
+TEST_F(Goals, ABoardFromAheadOfTheClockRenewsAtOnceAndItsTimerNeverWaitsLongerThanItsPeriod)
+{
+    const auto hoursLeft = [this] {
+        const auto& board = *Get<DailyTasksManager>().ActualTasksConfig();
+        return (board.StartDateTime() + board.ResetTimer() - Time::Now()).TotalHours();
+    };
+    const TimeSpan day = TimeSpan::FromDays(1);
+    const DateTime firstStart = Get<DailyTasksManager>().ActualTasksConfig()->StartDateTime();
+    Win();
+    EXPECT_TRUE(Get<DailyTasksManager>().TryClaimTask(Daily(0)));
+
+    // Turned back by less than a period, the clock leaves the board: its period does end, a few hours later.
+    ComeBackAfter(-TimeSpan::FromHours(5));
+    EXPECT_TRUE(Daily(0)->IsClaimed());
+    EXPECT_NEAR(hoursLeft(), 24 + 5, 0.1);
+
+    // Turned back by days, it would hold the board for days, while the timer told of the next one.
+    ComeBackAfter(-TimeSpan::FromDays(3));
+    EXPECT_FALSE(Daily(0)->IsClaimed());
+    EXPECT_EQ(Held("Daily Experience"), 0);
+    EXPECT_GT(hoursLeft(), 0);
+    EXPECT_LE(hoursLeft(), 24);
+    const DateTime renewed = Get<DailyTasksManager>().ActualTasksConfig()->StartDateTime();
+    EXPECT_EQ(renewed.TimeOfDay(), firstStart.TimeOfDay());
+
+    // Forward, past the end of the period to an earlier time of day: the period that holds now began yesterday.
+    ComeBackAfter(day + TimeSpan::FromHours(3));
+    EXPECT_EQ(Get<DailyTasksManager>().ActualTasksConfig()->StartDateTime(), renewed + day);
+    EXPECT_NEAR(hoursLeft(), 2, 0.1);
+}
+
+TEST_F(Goals, ASavedBoardThatPaysOrRenewsOtherwiseThanItsConfigIsSetAside)
+{
+    Quit();
+    const std::string board = Saves().texts.at("DailyTasks");
+    const std::pair<std::string, std::string> changes[] = {
+        {R"("_itemId":"Daily Experience","_amount":20)", R"("_itemId":"Daily Experience","_amount":2000000)"},
+        {R"("_itemId":"Coins","_amount":30)", R"("_itemId":"Coins","_amount":300000)"},
+        {R"("_resetTimer":"1.00:00:00")", R"("_resetTimer":"3650.00:00:00")"},
+    };
+    for (const auto& [part, by] : changes) {
+        SCOPED_TRACE(by);
+        std::string changed = board;
+        ASSERT_NE(changed.find(part), std::string::npos);
+        Restart(SavedGame().With("DailyTasks", changed.replace(changed.find(part), part.size(), by)));
+        RunFrames(2);
+        EXPECT_TRUE(Logs().TakeError("The save \"DailyTasks\" cannot be read"));
+        EXPECT_EQ(Get<DailyTasksManager>().ActualTasksConfig()->ResetTimer(), TimeSpan::FromDays(1));
+        Win();
+        EXPECT_TRUE(Get<DailyTasksManager>().TryClaimTask(Daily(0)));
+        EXPECT_EQ(Held("Daily Experience"), 20);
+        Quit();
+    }
+}
+
 TEST_F(Goals, AQuestKeepsEveryConditionAndWhatWasMetBeforeARestart)
 {
     Earn("Coins", 500);

@@ -1,10 +1,14 @@
 #include "screens/loading/LoadingManager.h"
 
 #include "battle/levels/LevelsManager.h"
+#include "engine/core/ContentError.h"
 #include "interface/pointer/Interactable.h"
 #include "screens/startup/GenderSelectionScreen.h"
 #include "screens/startup/LoadingScreen.h"
 #include "support/game/GameTest.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace game {
 namespace {
@@ -56,6 +60,44 @@ TEST_F(Loading, ASwitchSparesKeptScenesAndGetsPastABrokenOne)
     EXPECT_EQ(FindAll("Kept Root").size(), 1u);
     EXPECT_TRUE(FindAll("Lesson Root").empty());
     EXPECT_NE(Find<LoadingScreen>(), nullptr);
+}
+
+std::string ShippedText(const std::string& path)
+{
+    std::ifstream file(std::filesystem::path(MERGEHOLD_CONTENT_DIR) / path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string Replaced(std::string text, std::string_view part, std::string_view by)
+{
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return at == std::string::npos ? text : text.replace(at, part.size(), by);
+}
+
+TEST(BrokenContent, StopsTheGameWithOneLineThatNamesTheFileAndThePlace)
+{
+    const std::string menu = ShippedText("scenes/main_menu.json");
+    const std::string topBar = ShippedText("ui/menu/top_bar.json");
+    const struct {
+        std::string file, text, fault;
+    } cases[] = {
+        {"scenes/main_menu.json", menu.substr(0, menu.size() / 2), "main_menu.json:"},
+        {"ui/menu/top_bar.json", Replaced(topBar, "_characterLimit", "_characterLimmit"), "top_bar.json:"},
+        {"ui/menu/top_bar.json", Replaced(topBar, "portraits/boy", "portraits/nobody"), "portraits/nobody"},
+    };
+    for (const auto& [file, text, fault] : cases) {
+        SCOPED_TRACE(file + " holding " + text.substr(0, 60));
+        GameDriver game(SavedGame::AtLevel(3));
+        game.AddContent(file, text);
+        game.Restart();
+        game.RunUntil([] { return Application::Current().IsQuitRequested(); }, "the game to stop");
+        const std::optional<std::string>& told = GetSystem<BrokenContent>().Fault();
+        ASSERT_TRUE(told);
+        EXPECT_THAT(*told, testing::HasSubstr(fault));
+        EXPECT_TRUE(game.Logs().TakeError(*told));
+        game.Logs().TakeErrors();
+    }
 }
 
 } // namespace

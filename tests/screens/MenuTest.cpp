@@ -50,6 +50,38 @@ TEST(Consolation, IsAShareForEachWaveSurvivedInTensAndNeverNegative)
         EXPECT_EQ(LoseLevelBehaviour::Consolation(winAmount, wavesStarted, wavesCount), expected) << wavesStarted;
 }
 
+TEST(MenuOnASave, AHugeSavedLoopNamesALevelThatPlayCouldReach)
+{
+    MenuGame game(SavedGame::AtLevel(12).With("Levels", R"({"Tutorial": 1, "Base": 12, "Loop": 2147483647})"));
+    game.WaitForMenu();
+    EXPECT_THAT(game.TextOf("Level Name"), testing::StartsWith("1000012. "));
+    EXPECT_TRUE(game.Logs().TakeError("The save \"Levels\" holds 2147483647 for Loop"));
+}
+
+TEST(MenuOnASave, TheNameIsCutToWhatItsFieldShowsWhenReadAndWhenTyped)
+{
+    std::string huge; // of a full-width letter, as wide as any
+    for (int letter = 0; letter < 1'000'000; ++letter)
+        huge += "\u6f22";
+    MenuGame game(SavedGame::AtLevel(5).With("Player Name", huge));
+    game.WaitForMenu();
+    const auto label = game.Find<Text>("Name/Label");
+    EXPECT_EQ(label->GetText(), huge.substr(0, 8 * 3));
+    EXPECT_FALSE(label->IsOverflowing());
+    game.Quit();
+    const std::string saved = game.Saves().texts.at("Player Name");
+    EXPECT_TRUE(saved == huge.substr(0, 8 * 3)) << "saved as shown, not " << saved.size() << " bytes";
+
+    game.RestartOn(SavedGame::AtLevel(5));
+    game.WaitForMenu();
+    game.Tap("Name");
+    game.TypeText("WWWWWWWWWWWWWWWW");
+    EXPECT_EQ(game.Find<Text>("Name/Label")->GetText(), "WWWWWWWW");
+    EXPECT_FALSE(game.Find<Text>("Name/Label")->IsOverflowing());
+    game.Quit();
+    EXPECT_EQ(game.Saves().texts.at("Player Name"), "WWWWWWWW");
+}
+
 TEST_F(Menu, TheSelectorPagesThroughTheLevelsReached)
 {
     EXPECT_EQ(TextOf("Level Name"), "5. Golden Dunes");

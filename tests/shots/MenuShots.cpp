@@ -49,6 +49,22 @@ TEST(Shots, Menu)
     Shoot(game, "menu_talents_turned");
 }
 
+TEST(Shots, MenuWithTheLongestName)
+{
+    // Nine of the widest letters and a ten-letter name, both cut to the eight that the field can show.
+    for (const auto& [name, picture] :
+         {std::pair("\u6f22\u6f22\u6f22\u6f22\u6f22\u6f22\u6f22\u6f22\u6f22", "menu_name_wide"),
+          {"Wilhelmina", "menu_name_latin"}}) {
+        MenuGame game(SavedGame::AtLevel(14)
+                          .With("Levels", R"({"Tutorial": 1, "Base": 12, "Loop": 2147483647})")
+                          .With("Player Name", name),
+                      {.draws = true});
+        game.WaitForMenu();
+        game.Logs().TakeErrors();
+        Shoot(game, picture);
+    }
+}
+
 TEST(Shots, MenuOnOtherScreens)
 {
     for (const auto& [shape, size] : {std::pair("tall", Vector2Int(412, 960)), {"wide", Vector2Int(720, 960)}}) {

@@ -70,5 +70,14 @@ TEST(Shots, Tasks)
     game.SaveShot("tasks_scrolled");
 }
 
+TEST(Shots, TasksUnderAClockTurnedBack)
+{
+    RewardsMenu game(6);
+    game.SkipTime(-TimeSpan::FromHours(5));
+    game.Restart();
+    game.WaitForMenu();
+    game.TapAndShoot("Tasks/Button", "tasks_clock_back"); // the period ends in 29 hours, and the timer says so
+}
+
 } // namespace
 } // namespace game

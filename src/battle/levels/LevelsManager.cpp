@@ -1,10 +1,26 @@
 #include "battle/levels/LevelsManager.h"
 
+#include "battle/waves/SpawnConfig.h"
 #include "frame/Constants.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/Installer.h"
+#include "frame/utilities/SavedNumbers.h"
 
 namespace game {
+namespace {
+
+/// More loop levels than years of play could win; it keeps every total level far from overflowing.
+constexpr int kMostLoopLevels = 1'000'000;
+
+/// How many of the sequence's first levels have that biome.
+int CountBiome(const LevelSequence& levels, std::size_t count, std::string_view biomeName)
+{
+    return static_cast<int>(
+        std::count_if(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(count),
+                      [biomeName](const auto& data) { return data && data->BiomeName() == biomeName; }));
+}
+
+} // namespace
 
 class LevelsManagerInstaller : public ConfiguredInstaller<LevelsManager, LevelsConfig, "_levelsConfig"> {};
 
@@ -20,8 +36,7 @@ void LevelsManager::Initialize()
 {
     LoadLatestLevels();
     LoadSelection();
-    _levelsWaves =
-        _databaseManager->Load<BestWaves>(_levelsConfig->WavesDatabaseKey(), SaveProfile::Plain).value_or(BestWaves());
+    LoadBestWaves();
     SaveLatestLevels();
     SaveSelection();
 }
@@ -31,8 +46,34 @@ void LevelsManager::LoadLatestLevels()
     const auto saved = _databaseManager->Load<LatestLevels>(_levelsConfig->LevelsDatabaseKey(), SaveProfile::Plain);
     for (const std::string& id : _levelsConfig->SequencesIds()) {
         const int starting = id == _levelsConfig->DefaultSequenceId() ? 1 : 0;
-        _latestLevels[id] = saved ? saved->GetOr(id, starting) : starting;
+        const int level = saved ? saved->GetOr(id, starting) : starting;
+        _latestLevels[id] = KeepSavedWithin(level, starting, HighestLevel(id), _levelsConfig->LevelsDatabaseKey(), id);
     }
+}
+
+int LevelsManager::HighestLevel(const std::string& sequenceId) const
+{
+    if (sequenceId == _levelsConfig->LoopSequenceId())
+        return kMostLoopLevels;
+    const LevelSequence* levels = GetSequenceData(sequenceId);
+    return levels ? static_cast<int>(levels->size()) : 0;
+}
+
+void LevelsManager::LoadBestWaves()
+{
+    const std::string& key = _levelsConfig->WavesDatabaseKey();
+    int mostWaves = 0;
+    for (const std::string& id : _levelsConfig->SequencesIds()) {
+        for (const auto& data : *GetSequenceData(id)) {
+            if (data && data->GetSpawnConfig())
+                mostWaves = std::max(mostWaves, data->GetSpawnConfig()->WavesCount());
+        }
+    }
+    const BestWaves saved = _databaseManager->Load<BestWaves>(key, SaveProfile::Plain).value_or(BestWaves());
+    for (const auto& [level, wave] : saved)
+        _levelsWaves[level] = KeepSavedWithin(wave, 0, mostWaves, key, fmt::format("the best wave of level {}", level));
+    if (_levelsWaves != saved)
+        _databaseManager->SaveByQueue(key, _levelsWaves);
 }
 
 void LevelsManager::LoadSelection()
@@ -83,12 +124,16 @@ const BiomeData* LevelsManager::GetBiomeData(std::string_view biomeName) const
 
 int LevelsManager::SameBiomeBeforeAmount(std::string_view biomeName, int totalLevel) const
 {
-    int amount = 0;
-    for (int earlier = 1; earlier < totalLevel; ++earlier) {
-        const auto [sequenceId, level] = PlaceOf(earlier);
-        const Ref<LevelData> data = GetLevelData(sequenceId, level);
-        if (data && data->BiomeName() == biomeName)
-            ++amount;
+    // Counted per round of the loop rather than level by level, for a total level may be in the millions.
+    const int earlier = std::max(totalLevel - 1, 0);
+    const LevelSequence* base = GetSequenceData(_levelsConfig->DefaultSequenceId());
+    const int inBase = std::min(earlier, DefaultLevelsCount());
+    int amount = base ? CountBiome(*base, static_cast<std::size_t>(inBase), biomeName) : 0;
+    const LevelSequence* loop = GetSequenceData(_levelsConfig->LoopSequenceId());
+    if (loop && !loop->empty() && earlier > inBase) {
+        const auto inLoop = static_cast<std::size_t>(earlier - inBase);
+        amount += static_cast<int>(inLoop / loop->size()) * CountBiome(*loop, loop->size(), biomeName) +
+                  CountBiome(*loop, inLoop % loop->size(), biomeName);
     }
     return amount;
 }

@@ -68,6 +68,9 @@ private:
     int DefaultLevelsCount() const;
     Place PlaceOf(int totalLevel) const;
     void LoadLatestLevels();
+    /// The latest level that play can reach in a sequence.
+    int HighestLevel(const std::string& sequenceId) const;
+    void LoadBestWaves();
     void LoadSelection();
     void SaveLatestLevels();
     void SaveSelection();

@@ -4,6 +4,7 @@
 #include "battle/units/Unit.h"
 #include "battle/units/UnitAttributes.h"
 #include "battle/units/UnitsManager.h"
+#include "engine/core/ContentError.h"
 #include "frame/data/DataManager.h"
 
 namespace game {
@@ -33,6 +34,7 @@ Async<bool> Succeeds(Async<> shot)
         co_await shot;
     } catch (const std::exception& error) {
         Log::Error("A shot failed: {}", error.what());
+        BrokenContent::ReportIfContent(std::current_exception());
         co_return false;
     }
     co_return true;

@@ -5,6 +5,9 @@
 #include "economy/rewards/RewardsManager.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/Installer.h"
+#include "frame/utilities/SavedNumbers.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -25,12 +28,15 @@ void RestoreCounters(const DropTable& table, const CaseDropData& saved)
     const auto rarity = std::ranges::find_if(table, [&](const auto& it) { return it->Id()->Equals(*saved.Id()); });
     if (rarity == table.end())
         return;
-    (*rarity)->SetDropsAmount(saved.DropsAmount());
+    const auto keep = [](int count) {
+        return KeepSavedWithin(count, 0, kMostCountedInPlay, CasesManager::DropWeightsKey, "a count of drops");
+    };
+    (*rarity)->SetDropsAmount(keep(saved.DropsAmount()));
 
     const CaseDropData::Items& items = (*rarity)->ItemsToDrop();
     for (const auto& savedItem : saved.ItemsToDrop()) {
         if (const auto item = std::ranges::find(items, savedItem->Id(), &WeightedItemDrop::Id); item != items.end())
-            (*item)->SetDropsAmount(savedItem->DropsAmount());
+            (*item)->SetDropsAmount(keep(savedItem->DropsAmount()));
     }
 }
 
@@ -51,8 +57,7 @@ void CasesManager::Construct(std::shared_ptr<CasesConfig> casesConfig, DatabaseM
 void CasesManager::Initialize()
 {
     LoadOpeningCounts();
-    _openedLevelingCases =
-        _databaseManager->Load<std::vector<int>>(OpenedLevelingCasesKey).value_or(std::vector<int>());
+    LoadLevelingCases();
     LoadDropWeights();
     SavePurchasedCases();
     SaveLevelingCases();
@@ -92,9 +97,27 @@ void CasesManager::LoadOpeningCounts()
     const OpeningCounts saved = _databaseManager->Load<OpeningCounts>(OpenedCasesCountKey).value_or(OpeningCounts());
     for (const auto& data : _casesConfig->CaseDatas()) {
         const std::string& id = IdOf(*data);
-        if (!_casesOpeningsCounts.try_emplace(id, saved.GetOr(id)).second)
+        const int count = KeepSavedWithin(saved.GetOr(id), 0, kMostCountedInPlay, OpenedCasesCountKey, id);
+        if (!_casesOpeningsCounts.try_emplace(id, count).second)
             throw Error("Two cases have the id \"{}\"", id);
     }
+}
+
+void CasesManager::LoadLevelingCases()
+{
+    // Each level's case opens once: a level listed again, or one that no battle reaches, is dropped.
+    std::set<int> seen;
+    int dropped = 0;
+    for (const int level :
+         _databaseManager->Load<std::vector<int>>(OpenedLevelingCasesKey).value_or(std::vector<int>())) {
+        if (level >= 1 && level <= kMostCountedInPlay && seen.insert(level).second)
+            _openedLevelingCases.push_back(level);
+        else
+            ++dropped;
+    }
+    if (dropped > 0)
+        Log::Error("The save \"{}\" lists {} levels again or out of reach: they are dropped", OpenedLevelingCasesKey,
+                   dropped);
 }
 
 void CasesManager::LoadDropWeights()

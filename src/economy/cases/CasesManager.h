@@ -38,6 +38,7 @@ public:
 
 private:
     void LoadOpeningCounts();
+    void LoadLevelingCases();
     void LoadDropWeights();
     RewardList GenerateRewardsRepeating(const std::string& caseId, int maxRewardsCount);
     void Grant(const RewardList& rewards);

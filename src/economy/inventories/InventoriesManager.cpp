@@ -6,8 +6,42 @@
 #include "economy/items/ItemsManager.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/Installer.h"
+#include "frame/utilities/SavedNumbers.h"
+
+#include <limits>
 
 namespace game {
+namespace {
+
+/// More of one item than any reward table could pay in a lifetime of play, and far from overflowing a sum.
+constexpr int kMostOfAnItem = 1'000'000'000;
+
+/// Every stack that play makes is unbounded and holds no less than nothing. Answers whether any was not.
+bool KeepWithinPlay(const std::string& key, auto& inventories)
+{
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    bool isChanged = false;
+    for (const auto& [inventoryId, stacks] : inventories) {
+        for (const auto& [itemId, stack] : stacks) {
+            const Ref<AmountAttribute> amount = stack->GetAmountAttribute();
+            const std::string what = fmt::format("\"{}\" in the inventory \"{}\"", itemId, inventoryId);
+            if (amount->MinValue() != kLeast || amount->MaxValue() != kMost) {
+                Log::Error("The save \"{}\" bounds {} to {} to {}: it is unbounded again", key, what,
+                           amount->MinValue(), amount->MaxValue());
+                amount->SetMinValue(kLeast);
+                amount->SetMaxValue(kMost);
+                isChanged = true;
+            }
+            const int kept = KeepSavedWithin(amount->Value(), 0, kMostOfAnItem, key, what);
+            isChanged = isChanged || kept != amount->Value();
+            amount->SetValue(kept);
+        }
+    }
+    return isChanged;
+}
+
+} // namespace
 
 class InventoriesManagerInstaller
     : public ConfiguredInstaller<InventoriesManager, InventoriesConfig, "_inventoriesConfig"> {};
@@ -25,10 +59,13 @@ void InventoriesManager::Construct(std::shared_ptr<InventoriesConfig> inventorie
 void InventoriesManager::Initialize()
 {
     const std::string& key = _inventoriesConfig->InventoryDatabaseKey();
-    if (auto saved = _databaseManager->Load<Inventories>(key, SaveProfile::Typed, CheckStacks))
+    if (auto saved = _databaseManager->Load<Inventories>(key, SaveProfile::Typed, CheckStacks)) {
         _items = std::move(*saved);
-    else
+        if (KeepWithinPlay(key, _items))
+            Save();
+    } else {
         GrantInitialItems();
+    }
 }
 
 ItemList InventoriesManager::GetItems() const

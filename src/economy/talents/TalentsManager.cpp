@@ -7,6 +7,7 @@
 #include "frame/Constants.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/Installer.h"
+#include "frame/utilities/SavedNumbers.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,8 @@ void TalentsManager::Initialize()
     const std::string& key = _talentsConfig->TalentsDatabaseKey();
     if (auto saved = _databaseManager->Load<std::shared_ptr<TalentsData>>(key, SaveProfile::Plain, CheckRecord)) {
         _talentsData = std::move(*saved);
+        _talentsData->SetLastSteps(
+            KeepSavedWithin(_talentsData->LastSteps(), 1, LoopedStepsAmount(), key, "the steps to the next talent"));
     } else {
         _talentsData->SetLastSteps(LoopedStepsAmount());
         UpdateActiveTalents();

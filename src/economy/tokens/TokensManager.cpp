@@ -2,6 +2,7 @@
 
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/Installer.h"
+#include "frame/utilities/SavedNumbers.h"
 
 namespace game {
 namespace {
@@ -22,9 +23,16 @@ void TokensManager::Construct(std::shared_ptr<TokensConfig> tokensConfig, Databa
 
 void TokensManager::Initialize()
 {
-    const auto saved = _databaseManager->Load<Registry>(_tokensConfig->TokensDatabaseKey(), kTokensProfile);
+    const std::string& key = _tokensConfig->TokensDatabaseKey();
+    const auto saved = _databaseManager->Load<Registry>(key, kTokensProfile);
     _tokensRegistry = saved.value_or(_tokensConfig->DefaultTokensRegister());
-    if (!saved)
+    if (!saved) {
+        Save();
+        return;
+    }
+    for (auto& [id, count] : _tokensRegistry)
+        count = KeepSavedWithin(count, 0, kMostCountedInPlay, key, fmt::format("the token \"{}\"", id));
+    if (_tokensRegistry != *saved)
         Save();
 }
 

@@ -3,8 +3,16 @@
 #include "economy/purchases/PurchasesManager.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/Installer.h"
+#include "frame/utilities/SavedNumbers.h"
 
 namespace game {
+namespace {
+
+/// Every level of the general upgrade claims a step of the talent path, one by one, so a level is kept to what years
+/// of buying could reach rather than to any count.
+constexpr int kMostUpgradeLevel = 10'000;
+
+} // namespace
 
 class UpgradeManagerInstaller : public ConfiguredInstaller<UpgradeManager, UpgradeConfig, "_upgradeConfig"> {};
 
@@ -20,8 +28,13 @@ void UpgradeManager::Construct(std::shared_ptr<UpgradeConfig> upgradeConfig, Dat
 
 void UpgradeManager::Initialize()
 {
-    if (auto saved = _databaseManager->Load<Levels>(_upgradeConfig->UpgradeDatabaseKey(), SaveProfile::Plain)) {
-        _upgrades = std::move(*saved);
+    const std::string& key = _upgradeConfig->UpgradeDatabaseKey();
+    if (auto saved = _databaseManager->Load<Levels>(key, SaveProfile::Plain)) {
+        _upgrades = *saved;
+        for (auto& [upgrade, level] : _upgrades)
+            level = KeepSavedWithin(level, 0, kMostUpgradeLevel, key, fmt::format("the level of \"{}\"", upgrade));
+        if (_upgrades != *saved)
+            Save();
         return;
     }
     for (const auto& [key, level] : _upgradeConfig->StartingUpgradeLevel())

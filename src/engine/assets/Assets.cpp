@@ -3,6 +3,7 @@
 #include "engine/assets/Blueprint.h"
 #include "engine/assets/Template.h"
 #include "engine/async/Wait.h"
+#include "engine/core/ContentError.h"
 #include "engine/serial/Codec.h"
 
 namespace engine {
@@ -23,18 +24,22 @@ Assets::Assets()
 
 std::shared_ptr<Asset> Assets::Load(const std::string& address, const Type& wanted)
 {
-    std::shared_ptr<Asset> asset = Acquire(address);
-    if (!asset->GetType().IsA(wanted))
-        throw Error(Mismatch(*asset, wanted));
-    return asset;
+    return ReadContent([&] {
+        std::shared_ptr<Asset> asset = Acquire(address);
+        if (!asset->GetType().IsA(wanted))
+            throw Error(Mismatch(*asset, wanted));
+        return asset;
+    });
 }
 
 std::shared_ptr<Asset> Assets::Load(const Reader& address, const Type& wanted)
 {
-    std::shared_ptr<Asset> asset = Acquire(_files.AddressIn(address));
-    if (!asset->GetType().IsA(wanted))
-        address.Fail(Mismatch(*asset, wanted));
-    return asset;
+    return ReadContent([&] {
+        std::shared_ptr<Asset> asset = Acquire(_files.AddressIn(address));
+        if (!asset->GetType().IsA(wanted))
+            address.Fail(Mismatch(*asset, wanted));
+        return asset;
+    });
 }
 
 LoadHandle Assets::LoadAsync(const std::string& address)
@@ -52,10 +57,12 @@ Async<> Assets::FinishLoad(std::string address, LoadHandle handle)
         co_await NextFrame(Phase::FrameStart);
     _pending.erase(address);
     handle.Advance(1.0f, [&](LoadHandle::State& load) {
-        load.asset = Acquire(address);
-        // Building a template once loads whatever it needs, and finds its faults.
-        if (const auto* loaded = Cast<Template>(load.asset.get()))
-            loaded->Prototype();
+        ReadContent([&] {
+            load.asset = Acquire(address);
+            // Building a template once loads whatever it needs, and finds its faults.
+            if (const auto* loaded = Cast<Template>(load.asset.get()))
+                loaded->Prototype();
+        });
     });
 }
 

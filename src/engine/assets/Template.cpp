@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Blueprint.h"
 #include "engine/assets/HierarchyBuilder.h"
+#include "engine/core/ContentError.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ Ref<GameObject> Template::Instantiate(Ref<Transform> parent) const
 Ref<GameObject> Template::InstantiateInactive(Ref<Transform> parent) const
 {
     Scenes& scenes = GetSystem<Scenes>();
-    const Ref<GameObject> copy = BuildObject(*_blueprint, Name(), scenes.Staging());
+    const Ref<GameObject> copy = ReadContent([&] { return BuildObject(*_blueprint, Name(), scenes.Staging()); });
     copy->SetActive(false);
     if (parent)
         copy->GetTransform()->SetParent(parent, Keep::LocalPose);
@@ -54,13 +55,13 @@ Ref<GameObject> Template::InstantiateInactive(Ref<Transform> parent) const
 
 void Template::Populate(Scene& scene) const
 {
-    BuildRoots(*_blueprint, scene);
+    ReadContent([&] { BuildRoots(*_blueprint, scene); });
 }
 
 GameObject& Template::Prototype() const
 {
     if (!_prototype)
-        _prototype = BuildObject(*_blueprint, Name(), GetSystem<Scenes>().Staging());
+        _prototype = ReadContent([&] { return BuildObject(*_blueprint, Name(), GetSystem<Scenes>().Staging()); });
     return *_prototype;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ContentError.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -28,6 +30,7 @@ std::string MessageOf(const std::exception_ptr& error)
 void Log::Exception(const std::exception_ptr& error, std::string_view where)
 {
     Write(LogLevel::Error, where.empty() ? MessageOf(error) : fmt::format("{} (in {})", MessageOf(error), where));
+    BrokenContent::ReportIfContent(error);
 }
 
 void Log::Write(LogLevel level, std::string_view message)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ContentError.h"
 #include "engine/platform/DeviceEvents.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/FramePacer.h"
@@ -46,6 +47,11 @@ try {
     application.Get<AudioSystem>().Open(AudioOutput::Speakers);
     application.Get<SceneLoader>().Load(firstScene, LoadSceneMode::Single);
     RunFrames(application, window, events);
+    const BrokenContent* broken = application.Find<BrokenContent>();
+    if (const std::optional<std::string> fault = broken ? broken->Fault() : std::nullopt) {
+        fmt::print(stderr, "{} cannot run: {}\n", gameName, *fault);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{} cannot run: {}\n", gameName, error.what());

@@ -19,6 +19,8 @@ public:
     int VictoriesAmount() const { return _victoriesAmount; }
     int TotalPlaysAmount() const { return _totalPlaysAmount; }
     void IncreasePlaysAmount(bool isVictory);
+    /// Brings counts read from the save within play: none below nothing, no more victories than plays.
+    void KeepCountsWithinPlay(std::string_view key);
 
 private:
     std::string _id;

@@ -73,8 +73,11 @@ void LeaguesManager::RestoreInfos()
     };
     for (const std::shared_ptr<LeagueInfo>& initial : _leaguesConfig->InitialLeaguesInfos())
         replace(initial->Id(), initial);
-    for (const auto& [id, saved] : _databaseManager->Load<Infos>(_leaguesConfig->DatabaseKey()).value_or(Infos()))
+    for (const auto& [id, saved] : _databaseManager->Load<Infos>(_leaguesConfig->DatabaseKey()).value_or(Infos())) {
+        if (saved)
+            saved->KeepCountsWithinPlay(_leaguesConfig->DatabaseKey());
         replace(id, saved);
+    }
 }
 
 void LeaguesManager::UnlockLeagues()

@@ -1,6 +1,5 @@
 #include "progression/tasks/PlaytimeManager.h"
 
-#include "engine/math/ParseAll.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/Installer.h"
@@ -24,8 +23,13 @@ void PlaytimeManager::Construct(DatabaseManager& databaseManager, GameManager& g
 
 void PlaytimeManager::PostInitialize()
 {
-    if (_databaseManager->Contain(DatabaseKey))
-        _secondsPlayed = ParseAll<int>(_databaseManager->Receive(DatabaseKey)).value_or(0);
+    // The count is a bare decimal number, which reads as a number of the save's own kind: whatever else the key
+    // holds is set aside and logged like any other unreadable save.
+    const auto check = [](const int& seconds) {
+        if (seconds < 0)
+            throw Error("{} seconds played is less than none", seconds);
+    };
+    _secondsPlayed = _databaseManager->Load<int>(DatabaseKey, SaveProfile::Plain, check).value_or(0);
     CountSeconds().Forget();
     _gameManager->OnApplicationPause.Subscribe(this, &PlaytimeManager::SaveNow);
     _gameManager->OnApplicationQuit.Subscribe(this, &PlaytimeManager::SaveNow);

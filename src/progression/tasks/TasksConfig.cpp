@@ -49,7 +49,9 @@ int TasksConfig::MaxExperience() const
 
 bool TasksConfig::IsExpired() const
 {
-    return Time::Now() - _startDateTime > _resetTimer;
+    // A start further ahead than one period was saved under another clock, and would hold the board for days.
+    const TimeSpan sinceStart = Time::Now() - _startDateTime;
+    return sinceStart > _resetTimer || -sinceStart > _resetTimer;
 }
 
 void TasksConfig::CheckComplete() const
@@ -63,6 +65,28 @@ void TasksConfig::CheckComplete() const
         if (!milestone || !milestone->Reward())
             throw Error("The milestone at {} lacks its reward", threshold);
     }
+}
+
+void TasksConfig::CheckWithin(const TasksConfig& base) const
+{
+    if (_expId != base._expId || _isRepeatable != base._isRepeatable || _resetTimer > base._resetTimer)
+        throw Error("The board counts or renews otherwise than its config");
+    std::map<std::string, int> most; // by item, over every task and milestone of the config
+    for (const std::shared_ptr<Task>& task : base._tasks)
+        most[task->Reward()->ItemId()] = std::max(most[task->Reward()->ItemId()], task->Reward()->Amount());
+    for (const auto& [threshold, milestone] : base._dailyTasksRewards)
+        most[milestone->Reward()->ItemId()] =
+            std::max(most[milestone->Reward()->ItemId()], milestone->Reward()->Amount());
+    const auto check = [&most](const ItemReward& reward, const std::string& what) {
+        const auto found = most.find(reward.ItemId());
+        if (found == most.end() || reward.Amount() > found->second || reward.Amount() < 0)
+            throw Error("{} pays {} \"{}\", which no reward of its config does", what, reward.Amount(),
+                        reward.ItemId());
+    };
+    for (const std::shared_ptr<Task>& task : _tasks)
+        check(*task->Reward(), fmt::format("The task \"{}\"", task->TaskText()));
+    for (const auto& [threshold, milestone] : _dailyTasksRewards)
+        check(*milestone->Reward(), fmt::format("The milestone at {}", threshold));
 }
 
 } // namespace game

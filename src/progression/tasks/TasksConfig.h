@@ -53,6 +53,9 @@ public:
 
     /// Raises an error if something that the board relies on is missing.
     void CheckComplete() const;
+    /// Raises an error if the saved board pays more than any reward of its config, or renews later: a board of an
+    /// older config still passes, but not one that play could not have made.
+    void CheckWithin(const TasksConfig& base) const;
 
 private:
     std::string _expId;

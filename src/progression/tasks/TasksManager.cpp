@@ -82,8 +82,13 @@ void TasksManager::CreateNewTasksConfig(DateTime previousStart)
     _actualTasksConfig = Make<TasksConfig>(*_baseTasksConfig);
     EmptyExperience();
 
+    // The period that holds now, at the previous start's time of day: one that began later today would keep its
+    // timer above a day, and that board would still be waiting when the timer ran out.
     const DateTime now = Time::Now();
-    _actualTasksConfig->SetStartDate(previousStart.IsUnset() ? now : now.Date() + previousStart.TimeOfDay());
+    DateTime start = previousStart.IsUnset() ? now : now.Date() + previousStart.TimeOfDay();
+    if (start > now)
+        start = start - TimeSpan::FromDays(1);
+    _actualTasksConfig->SetStartDate(start);
 
     std::erase_if(_actualTasksConfig->Tasks(), [this](const std::shared_ptr<Task>& task) {
         _container->Inject(task->AppearanceCondition());
@@ -102,8 +107,11 @@ void TasksManager::LoadBoard()
 {
     StopWatchingTasks();
     using Saved = std::shared_ptr<TasksConfig>;
-    const Saved saved =
-        _databaseManager->Load<Saved>(DatabaseKey(), SaveProfile::Typed, &TasksConfig::CheckComplete).value_or(nullptr);
+    const auto check = [this](const Saved& board) {
+        board->CheckComplete();
+        board->CheckWithin(*_baseTasksConfig);
+    };
+    const Saved saved = _databaseManager->Load<Saved>(DatabaseKey(), SaveProfile::Typed, check).value_or(nullptr);
 
     const bool isCurrent = saved && !saved->Tasks().empty() && !saved->StartDateTime().IsUnset() &&
                            !(saved->IsExpired() && saved->IsRepeatable());

@@ -1,6 +1,7 @@
 #include "screens/loading/LoadingManager.h"
 
 #include "battle/levels/LevelsManager.h"
+#include "engine/core/ContentError.h"
 #include "engine/scene/Scenes.h"
 #include "frame/Constants.h"
 #include "frame/assets/AssetsManager.h"
@@ -126,7 +127,9 @@ Async<> LoadingManager::LoadScenes(std::shared_ptr<LoadingData> loadingData)
         try {
             co_await Finish(load, scene.IsActive());
         } catch (const Error& error) {
+            // The rest still loads, but broken content also stops the game: whoever broke it sees the line.
             Log::Error("Failed to load the scene {}: {}", scene.GetAssetReference().Address(), error.what());
+            BrokenContent::ReportIfContent(std::current_exception());
         }
         ++finished;
     }

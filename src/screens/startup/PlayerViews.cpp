@@ -40,8 +40,13 @@ void PlayerAvatarView::OnEnable()
 
 void PlayerNameView::OnEnable()
 {
-    if (_databaseManager->Contain(Constants::PlayerNameKey))
-        _nameField->SetText(_databaseManager->Receive(Constants::PlayerNameKey));
+    if (_databaseManager->Contain(Constants::PlayerNameKey)) {
+        const std::string saved = _databaseManager->Receive(Constants::PlayerNameKey);
+        // The field keeps what fits in it; a longer saved name is cut to that, for good.
+        _nameField->SetText(saved);
+        if (_nameField->GetText() != saved)
+            OnTextChanged(_nameField->GetText());
+    }
     _nameField->OnValueChanged.Subscribe(this, &PlayerNameView::OnTextChanged);
 }
 

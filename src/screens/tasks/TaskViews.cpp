@@ -107,7 +107,9 @@ void TaskTimerView::Describe(TypeBuilder<TaskTimerView>& type)
 void TaskTimerView::Show(const TasksConfig& board)
 {
     const TimeSpan left = std::max(board.StartDateTime() + board.ResetTimer() - Time::Now(), TimeSpan());
-    _tasksTimerLabel->SetText(fmt::format("{}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    // In whole hours, for a board that began ahead of the clock has more than a day left.
+    const int hours = left.Days() * 24 + left.Hours();
+    _tasksTimerLabel->SetText(fmt::format("{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds()));
 }
 
 } // namespace game

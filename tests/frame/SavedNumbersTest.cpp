@@ -1,0 +1,137 @@
+#include "battle/levels/LevelsManager.h"
+#include "economy/cases/CasesManager.h"
+#include "economy/inventories/InventoriesManager.h"
+#include "economy/items/ItemAttributes.h"
+#include "economy/talents/TalentsManager.h"
+#include "economy/tokens/TokensManager.h"
+#include "economy/upgrades/UpgradeManager.h"
+#include "progression/leagues/LeaguesManager.h"
+#include "progression/tasks/PlaytimeManager.h"
+#include "support/game/GameTest.h"
+
+#include <filesystem>
+
+namespace game {
+namespace {
+
+using Game = GameDriver;
+
+std::string Coins(const std::string& amount, const std::string& least = "-2147483648",
+                  const std::string& most = "2147483647")
+{
+    return fmt::format(
+        R"({{"Default": {{"Coins": {{"$type": "Implementations.Items.Item, Mergehold", "_attributes": [
+            {{"Key": {{"$type": "Implementations.Fundamentals.StaticsTag, Mergehold"}},
+              "Value": [{{"$type": "Implementations.Fundamentals.IdAttribute, Mergehold", "_value": "Coins"}}]}},
+            {{"Key": {{"$type": "Implementations.Fundamentals.DynamicsTag, Mergehold"}},
+              "Value": [{{"$type": "Implementations.Items.AmountAttribute, Mergehold", "_value": {},
+                         "_minValue": {}, "_maxValue": {}}}]}}]}}}}}})",
+        amount, least, most);
+}
+
+std::string Bronze(int victories, int plays)
+{
+    return fmt::format(R"({{"Bronze": {{"$type": "Implementations.Leagues.LeagueInfo, Mergehold", "_id": "Bronze",
+        "_isUnlocked": true, "_victoriesAmount": {}, "_totalPlaysAmount": {}}}}})",
+                       victories, plays);
+}
+
+/// A number that play cannot make, and what the game reads in its place.
+struct OutOfPlay {
+    std::string key;
+    std::string text;
+    std::string (*read)(Game&);
+    std::string expected;
+};
+
+std::string LatestLevels(Game& game)
+{
+    const LevelsManager& levels = game.Get<LevelsManager>();
+    return fmt::format("{} {} {}", levels.GetLastestLevel("Base"), levels.GetLastestLevel("Loop"),
+                       levels.LastTotalLevel());
+}
+
+/// After as many coins are paid in as out again, which a crossed range would not allow.
+std::string CoinsHeld(Game& game)
+{
+    game.Get<InventoriesManager>().AddItem("Coins", 5);
+    game.Get<InventoriesManager>().RemoveItem("Coins", 5);
+    return std::to_string(game.Get<InventoriesManager>().GetItemAmount("Coins"));
+}
+
+std::string BronzeRecord(Game& game)
+{
+    const auto& bronze = game.Get<LeaguesManager>().GetLeagueInfo("Bronze");
+    return fmt::format("{} of {}", bronze->VictoriesAmount(), bronze->TotalPlaysAmount());
+}
+
+const OutOfPlay kOutOfPlay[] = {
+    {"Levels", R"({"Tutorial": 1, "Base": -5})", LatestLevels, "1 0 1"},
+    {"Levels", R"({"Tutorial": 1, "Base": 40, "Loop": 2000000000})", LatestLevels, "12 1000000 1000012"},
+    {"Levels", R"({"Tutorial": 1, "Base": 12, "Loop": 2147483647})", LatestLevels, "12 1000000 1000012"},
+    {"Levels", R"({"Tutorial": 7, "Base": 3, "Loop": -1})", LatestLevels, "3 0 3"},
+    {"Waves", R"({"1": -3, "2": 1000000})",
+     [](Game& game) {
+         return fmt::format("{} {}", game.Get<LevelsManager>().GetLevelWave(1),
+                            game.Get<LevelsManager>().GetLevelWave(2));
+     },
+     "0 7"}, // the most waves of any level
+    {"Inventories", Coins("-50"), CoinsHeld, "0"},
+    {"Inventories", Coins("2147483647"), CoinsHeld, "1000000000"},
+    {"Inventories", Coins("40", "100", "10"), CoinsHeld, "40"},
+    {"Leagues", Bronze(-4, -2), BronzeRecord, "0 of 0"},
+    {"Leagues", Bronze(9, 2), BronzeRecord, "2 of 2"},
+    {"OpenedCasesCount", R"({"Wooden Case": -3})",
+     [](Game& game) { return std::to_string(game.Get<CasesManager>().CasesOpeningsCounts().at("Wooden Case")); }, "0"},
+    {"OpenedLevelingCases", R"([3, 1, 3, -4, 0, 1])",
+     [](Game& game) { return fmt::format("{}", fmt::join(game.Get<CasesManager>().OpenedLevelingCases(), " ")); },
+     "3 1"},
+    {"Tokens", R"({"Welcome Gift": -2})",
+     [](Game& game) { return std::to_string(game.Get<TokensManager>().GetTokenAmount("Welcome Gift")); }, "0"},
+    {"Upgrades", R"({"General Upgrade": 2000000000, "Katana Boy": -3})",
+     [](Game& game) {
+         const UpgradeManager& upgrades = game.Get<UpgradeManager>();
+         return fmt::format("{} {}", upgrades.GetUpgradeLevel("General Upgrade"),
+                            upgrades.GetUpgradeLevel("Katana Boy"));
+     },
+     "10000 0"},
+};
+
+TEST(SavedNumbers, EachReaderKeepsWhatItReadsWithinWhatPlayCanProduce)
+{
+    ManagersOnlyGame game(SavedGame::AtLevel(3));
+    for (const OutOfPlay& row : kOutOfPlay) {
+        SCOPED_TRACE(row.key + " holding " + row.text);
+        game.RestartOn(SavedGame::AtLevel(3).With(row.key, row.text));
+        EXPECT_EQ(row.read(game), row.expected);
+        EXPECT_TRUE(game.Logs().TakeError(fmt::format("The save \"{}\"", row.key)));
+        EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty());
+
+        game.Restart();
+        row.read(game);
+        EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty()) << "what was kept is saved as kept";
+    }
+}
+
+TEST(SavedNumbers, APlaytimeThatIsNoCountOfSecondsIsSetAsideLikeAnyOtherKey)
+{
+    ManagersOnlyGame game(SavedGame::AtLevel(3));
+    game.RunFrames(2); // a daily board begins, which would reset the count of a later launch
+    for (const std::string& text : {std::string("garbage"), std::string("9223372036854775808"), std::string("-5"),
+                                    std::string("12abc"), std::string(1 << 20, '7')}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        std::filesystem::remove(game.DataFolder() / "Playtime.unreadable");
+        game.Restart(SavedGame().With("Playtime", text));
+        game.RunFrames(2);
+        EXPECT_EQ(game.Get<PlaytimeManager>().PlayedTime(), TimeSpan());
+        EXPECT_TRUE(game.Logs().TakeError("The save \"Playtime\" cannot be read"));
+        EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty());
+        EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "Playtime.unreadable"));
+    }
+    game.Restart(SavedGame().With("Playtime", "125"));
+    game.RunFrames(2);
+    EXPECT_EQ(game.Get<PlaytimeManager>().PlayedTime(), TimeSpan::FromSeconds(125)) << "an old count reads as before";
+}
+
+} // namespace
+} // namespace game
