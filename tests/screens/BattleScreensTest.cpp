@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -285,6 +286,51 @@ TEST_F(BattleScreens, HealthNearTheTopStaysBelowTheHudUntilItsUnitLeavesTheScree
     // Past the band the unit is out of sight, and its health goes with it.
     EXPECT_GE(place(11).Center().y, foot().y);
     const Vector2 back = place(3).Center() - foot();
+    EXPECT_NEAR(back.x, standing.x, 0.01f);
+    EXPECT_NEAR(back.y, standing.y, 0.01f);
+}
+
+/// The screen box of every shown part of a label, its parts' parts too.
+Rect ShownBoxOf(const RectTransform& label)
+{
+    std::vector<Vector2> corners;
+    std::vector<RectTransform*> parts = label.ActiveChildRects();
+    while (!parts.empty()) {
+        const RectTransform* part = parts.back();
+        parts.pop_back();
+        corners.insert(corners.end(), {part->ScreenRect().Min(), part->ScreenRect().Max()});
+        std::ranges::copy(part->ActiveChildRects(), std::back_inserter(parts));
+    }
+    return Enclosing(corners);
+}
+
+TEST_F(BattleScreens, HealthAtASideOfTheScreenStaysOnItUntilItsUnitLeaves)
+{
+    ShowHud()->Initialize();
+    const Ref<Unit> boss = SpawnDummy({0, 0, -2}, 2400, "Boss");
+    const RectTransform& health = RectOf(*boss->GetComponentInChildren<HealthBarView>());
+    const auto foot = [&] { return PixelOf(boss->GetTransform()->Position()); };
+    const auto place = [&](float x) {
+        boss->GetTransform()->SetPosition({x, 0, -2});
+        RunFrames();
+        return ShownBoxOf(health);
+    };
+    const Vector2 standing = place(0).Center() - foot();
+
+    // The road runs down the left side at x = -4.3, and a boss sways beyond it.
+    for (const float x : {-4.3f, -4.9f, 4.3f, 4.9f}) {
+        const Rect box = place(x);
+        EXPECT_GE(box.Min().x, 0) << x;
+        EXPECT_LE(box.Max().x, static_cast<float>(Screen::Width())) << x;
+        EXPECT_GT(box.Max().x, foot().x) << x;
+        EXPECT_LT(box.Min().x, foot().x) << x;
+    }
+    for (const float x : {-6.5f, 6.5f}) {
+        const Rect box = place(x);
+        EXPECT_LE(box.Min().x, foot().x + 0.5f) << x;
+        EXPECT_GE(box.Max().x, foot().x - 0.5f) << x;
+    }
+    const Vector2 back = place(0).Center() - foot();
     EXPECT_NEAR(back.x, standing.x, 0.01f);
     EXPECT_NEAR(back.y, standing.y, 0.01f);
 }
