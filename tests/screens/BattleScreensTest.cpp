@@ -2,6 +2,7 @@
 #include "attributes/values/Characteristics.h"
 #include "battle/board/CellsController.h"
 #include "battle/events/GameEvents.h"
+#include "battle/levels/LevelsManager.h"
 #include "battle/spawning/UnitsController.h"
 #include "combat/damage/DamageReceivers.h"
 #include "combat/effects/EffectAttributes.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/Constants.h"
 #include "interface/elements/UiManager.h"
 #include "screens/health/HealthViews.h"
 #include "screens/hud/ExtraUnitContainer.h"
@@ -70,6 +72,24 @@ protected:
         unit->GetComponent<SimpleDamageReceiver>()->ReceiveDamage(hit);
     }
 };
+
+TEST_F(BattleScreens, TheHudNamesEveryLevelButTheFirstBattle)
+{
+    const Ref<GameplayScreen> hud = ShowHud();
+    hud->Initialize();
+    EXPECT_TRUE(IsVisible("Stage"));
+    EXPECT_EQ(Find<Text>("Stage")->GetText(), "Level 12");
+
+    Get<LevelsManager>().SelectSequence(Constants::TutorialSequence, false);
+    hud->Initialize();
+    EXPECT_FALSE(IsVisible("Stage"));
+    EXPECT_EQ(Find<Text>("Experience/Level/Label")->GetText(), "lvl. 0");
+
+    Get<LevelsManager>().SelectLevelFromTotalLevel(3);
+    hud->Initialize();
+    EXPECT_TRUE(IsVisible("Stage"));
+    EXPECT_EQ(Find<Text>("Stage")->GetText(), "Level 3");
+}
 
 TEST_F(BattleScreens, TheHudCountsWhileHiddenAndStartsAfreshWithTheNextBattle)
 {
