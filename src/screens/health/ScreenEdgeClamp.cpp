@@ -35,30 +35,30 @@ void ScreenEdgeClamp::LateUpdate()
         return;
     const Vector3 rest = unit->TransformPoint(_restPosition);
     const Vector3 up = camera->GetTransform()->Up();
-    const Vector3 right = camera->GetTransform()->Right();
+    const Vector3 across = camera->GetTransform()->Right();
     const Vector2 restPixel = camera->WorldToScreenPoint(rest);
-    const Vector2 footPixel = camera->WorldToScreenPoint(unit->Position());
     const float pixelsPerUnit = camera->WorldToScreenPoint(rest + up).y - restPixel.y;
     if (pixelsPerUnit <= 0)
         return;
     const float scale = Canvas::ScaleFactorFor(Vector2(Screen::Size()));
     const Rect area = Area();
 
-    float drop = 0;
     const float excess = restPixel.y + area.Max().y * pixelsPerUnit - (Screen::Height() - _topBand * scale);
-    if (excess > 0)
-        drop = std::min(excess, std::max(restPixel.y - footPixel.y, 0.0f));
-
     const float left = restPixel.x + area.Min().x * pixelsPerUnit;
-    const float width = area.width * pixelsPerUnit;
-    float shift = ShiftInto(left, left + width, _sideMargin * scale, Screen::Width() - _sideMargin * scale);
-    // The label keeps some of itself over the unit.
-    shift = shift > 0 ? std::min(shift, std::max(footPixel.x - left, 0.0f))
-                      : std::max(shift, std::min(footPixel.x - (left + width), 0.0f));
+    const float right = left + area.width * pixelsPerUnit;
+    float shift = ShiftInto(left, right, _sideMargin * scale, Screen::Width() - _sideMargin * scale);
+    float drop = 0;
+    if (excess > 0 || shift != 0) {
+        // The label keeps some of itself over the unit.
+        const Vector2 foot = camera->WorldToScreenPoint(unit->Position());
+        drop = excess > 0 ? std::min(excess, std::max(restPixel.y - foot.y, 0.0f)) : 0;
+        shift = shift > 0 ? std::min(shift, std::max(foot.x - left, 0.0f))
+                          : std::max(shift, std::min(foot.x - right, 0.0f));
+    }
 
     const bool wasMoved = std::exchange(_isMoved, drop > 0 || shift != 0);
     if (_isMoved || wasMoved)
-        GetTransform()->SetPosition(rest + (right * shift - up * drop) / pixelsPerUnit);
+        GetTransform()->SetPosition(rest + (across * shift - up * drop) / pixelsPerUnit);
 }
 
 // Parts that are hidden for now count too, so that a bar that appears with the first wound is already in place.
