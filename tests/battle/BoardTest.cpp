@@ -12,6 +12,8 @@
 #include "economy/purchases/Prices.h"
 #include "economy/talents/TalentsManager.h"
 #include "economy/upgrades/UpgradeManager.h"
+#include "engine/ui/Text.h"
+#include "interface/effects/FloatingInstances.h"
 #include "interface/elements/UiManager.h"
 #include "interface/pointer/InputManager.h"
 #include "screens/hud/ExtraUnitContainer.h"
@@ -292,6 +294,31 @@ TEST_F(BoardTest, ABlockerRefusesDropsAndIsOnlyAttackedOnceTapped)
 
     Tap(PixelOf(CellAt("A1")->Position()));
     RunUntil([&] { return CellAt("A1")->IsEmpty(); }, "the blocker to break", 30);
+}
+
+TEST_F(BoardTest, ATappedBlockerThatNoUnitReachesSaysSo)
+{
+    UnloadLevel();
+    LoadEmptyField(3);
+    const auto callOut = [&] {
+        const Ref<TextInstance> text = Find<TextInstance>();
+        return text ? text->GetText()->GetText() : "";
+    };
+    const Ref<Unit> blocker = UnitAt("A1");
+    const float health = StatOf<HealthAttribute>(blocker);
+    // The character stands in the yard, far below the board.
+    Tap(PixelOf(CellAt("A1")->Position()));
+    RunSeconds(0.2f);
+    EXPECT_EQ(callOut(), "Out of reach");
+    RunSeconds(3);
+    EXPECT_EQ(callOut(), "");
+    EXPECT_EQ(StatOf<HealthAttribute>(blocker), health);
+
+    SpawnUnit("Katana Boy", "B2");
+    Tap(PixelOf(CellAt("A1")->Position()));
+    RunSeconds(0.2f);
+    EXPECT_EQ(callOut(), "");
+    RunUntil([&] { return StatOf<HealthAttribute>(blocker) < health; });
 }
 
 TEST_F(BoardTest, ATurretWearsThePartsOfItsLevelAndNoneOfAHigherOneEvenWhenReused)

@@ -2,6 +2,8 @@
 
 #include "attributes/bag/Attributable.h"
 #include "attributes/values/Characteristics.h"
+#include "attributes/values/ValueAttributes.h"
+#include "battle/board/Cell.h"
 #include "battle/passives/PassivesSkillsController.h"
 #include "battle/spawning/UnitsController.h"
 #include "combat/effects/EffectAttributes.h"
@@ -104,6 +106,30 @@ TEST_F(LevelUp, ADrawThatOpensWhileTheLastOneClosesKeepsTimeStoppedUntilItsOwnPi
     Pick("Card 1/Card");
     EXPECT_EQ(Picks().size(), 2u);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A draw takes the whole screen and stops time, so it ends a drag under way; the board is as it was for the next one.
+TEST_F(LevelUp, ADrawInTheMiddleOfAMergeSendsTheTurretBackAndTheSameDragMergesAfterThePick)
+{
+    Enter();
+    const Ref<Unit> dragged = SpawnUnit("Minigun Turret", "A3");
+    const Ref<Unit> twin = SpawnUnit("Minigun Turret", "B3");
+    const auto level = [](Ref<Unit> unit) { return unit->GetValueOr<VariablesTag, LevelAttribute>(); };
+    Press(PixelOf(CellAt("A3")->Position()));
+    SlideTo(PixelOf(CellAt("B3")->Position()));
+    RequestDraw<RareCategory>();
+    WaitFor<GachaScreen>();
+    Lift();
+    EXPECT_EQ(CellAt("A3")->GetUnit(), dragged);
+    EXPECT_EQ(level(twin), 1);
+
+    Pick("Card 1/Card");
+    EXPECT_EQ(Time::Scale(), 1);
+    DragBetween("A3", "B3");
+    RunSeconds(0.5f);
+    EXPECT_EQ(CellAt("A3")->GetUnit(), nullptr);
+    EXPECT_EQ(CellAt("B3")->GetUnit(), twin);
+    EXPECT_EQ(level(twin), 2);
 }
 
 TEST_F(LevelUp, ADwindlingPoolOffersWhatIsLeftAndThenNothing)

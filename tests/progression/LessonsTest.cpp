@@ -183,5 +183,17 @@ TEST(Lessons, TheMenusHintWaitsForTheLessonsAndGoesWithAClick)
     EXPECT_FALSE(game.IsVisible("Start Hint/Hand"));
 }
 
+TEST(Lessons, TheMenusHintStaysBehindAPopUpThatCoversItsButton)
+{
+    MenuGame game(SavedGame::AfterTutorial());
+    game.WaitForMenu();
+    game.WaitFor("Start Hint/Hand", 10);
+    game.Tap("Gift/Button");
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.IsVisible("Start Hint/Hand"));
+    game.Tap("Close");
+    game.WaitFor("Start Hint/Hand", 2);
+}
+
 } // namespace
 } // namespace game

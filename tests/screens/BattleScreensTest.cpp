@@ -2,6 +2,7 @@
 #include "attributes/values/Characteristics.h"
 #include "battle/board/CellsController.h"
 #include "battle/events/GameEvents.h"
+#include "battle/levels/LevelsManager.h"
 #include "battle/spawning/UnitsController.h"
 #include "combat/damage/DamageReceivers.h"
 #include "combat/effects/EffectAttributes.h"
@@ -10,10 +11,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/Constants.h"
 #include "interface/elements/UiManager.h"
 #include "screens/health/HealthViews.h"
 #include "screens/hud/ExtraUnitContainer.h"
@@ -69,6 +72,24 @@ protected:
         unit->GetComponent<SimpleDamageReceiver>()->ReceiveDamage(hit);
     }
 };
+
+TEST_F(BattleScreens, TheHudNamesEveryLevelButTheFirstBattle)
+{
+    const Ref<GameplayScreen> hud = ShowHud();
+    hud->Initialize();
+    EXPECT_TRUE(IsVisible("Stage"));
+    EXPECT_EQ(Find<Text>("Stage")->GetText(), "Level 12");
+
+    Get<LevelsManager>().SelectSequence(Constants::TutorialSequence, false);
+    hud->Initialize();
+    EXPECT_FALSE(IsVisible("Stage"));
+    EXPECT_EQ(Find<Text>("Experience/Level/Label")->GetText(), "lvl. 0");
+
+    Get<LevelsManager>().SelectLevelFromTotalLevel(3);
+    hud->Initialize();
+    EXPECT_TRUE(IsVisible("Stage"));
+    EXPECT_EQ(Find<Text>("Stage")->GetText(), "Level 3");
+}
 
 TEST_F(BattleScreens, TheHudCountsWhileHiddenAndStartsAfreshWithTheNextBattle)
 {
@@ -285,6 +306,51 @@ TEST_F(BattleScreens, HealthNearTheTopStaysBelowTheHudUntilItsUnitLeavesTheScree
     // Past the band the unit is out of sight, and its health goes with it.
     EXPECT_GE(place(11).Center().y, foot().y);
     const Vector2 back = place(3).Center() - foot();
+    EXPECT_NEAR(back.x, standing.x, 0.01f);
+    EXPECT_NEAR(back.y, standing.y, 0.01f);
+}
+
+/// The screen box of every shown part of a label, its parts' parts too.
+Rect ShownBoxOf(const RectTransform& label)
+{
+    std::vector<Vector2> corners;
+    std::vector<RectTransform*> parts = label.ActiveChildRects();
+    while (!parts.empty()) {
+        const RectTransform* part = parts.back();
+        parts.pop_back();
+        corners.insert(corners.end(), {part->ScreenRect().Min(), part->ScreenRect().Max()});
+        std::ranges::copy(part->ActiveChildRects(), std::back_inserter(parts));
+    }
+    return Enclosing(corners);
+}
+
+TEST_F(BattleScreens, HealthAtASideOfTheScreenStaysOnItUntilItsUnitLeaves)
+{
+    ShowHud()->Initialize();
+    const Ref<Unit> boss = SpawnDummy({0, 0, -2}, 2400, "Boss");
+    const RectTransform& health = RectOf(*boss->GetComponentInChildren<HealthBarView>());
+    const auto foot = [&] { return PixelOf(boss->GetTransform()->Position()); };
+    const auto place = [&](float x) {
+        boss->GetTransform()->SetPosition({x, 0, -2});
+        RunFrames();
+        return ShownBoxOf(health);
+    };
+    const Vector2 standing = place(0).Center() - foot();
+
+    // The road runs down the left side at x = -4.3, and a boss sways beyond it.
+    for (const float x : {-4.3f, -4.9f, 4.3f, 4.9f}) {
+        const Rect box = place(x);
+        EXPECT_GE(box.Min().x, 0) << x;
+        EXPECT_LE(box.Max().x, static_cast<float>(Screen::Width())) << x;
+        EXPECT_GT(box.Max().x, foot().x) << x;
+        EXPECT_LT(box.Min().x, foot().x) << x;
+    }
+    for (const float x : {-6.5f, 6.5f}) {
+        const Rect box = place(x);
+        EXPECT_LE(box.Min().x, foot().x + 0.5f) << x;
+        EXPECT_GE(box.Max().x, foot().x - 0.5f) << x;
+    }
+    const Vector2 back = place(0).Center() - foot();
     EXPECT_NEAR(back.x, standing.x, 0.01f);
     EXPECT_NEAR(back.y, standing.y, 0.01f);
 }

@@ -156,6 +156,21 @@ TEST_F(Menu, BadgesGoOutWhenTheRaisedPriceCannotBePaid)
     EXPECT_FALSE(IsVisible("Deck Tab/Alert"));
 }
 
+// The deck's cards stand wider than a card's pop-up: a badge at the edge of one would seem to be the pop-up's.
+TEST_F(Menu, ACardsPopUpHidesTheDeckBehindIt)
+{
+    Give("Token", 42);
+    Tap("Deck Tab");
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsVisible("Card 2/View/Alert"));
+    Tap("Card 2");
+    for (const char* card : {"Card 1", "Card 2", "Card 3"})
+        EXPECT_FALSE(IsVisible(card)) << card;
+    Tap("Pop-up/Close");
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsVisible("Card 2/View/Alert"));
+}
+
 TEST_F(Menu, ADeckCardCostsWhatItShows)
 {
     AddContent("configs/upgrades.json", R"({ "type": "UpgradeConfig", "_upgradeDatabaseKey": "Other Upgrades",

@@ -34,6 +34,16 @@ TEST(Shots, BlockersBehindUnits)
     game.SaveShot("battle_blockers");
 }
 
+// A tapped blocker that no unit stands near enough to break: the character is far below, in the yard.
+TEST(Shots, BlockerOutOfReach)
+{
+    BattleGame game;
+    game.LoadEmptyField(3);
+    game.Tap(game.PixelOf(game.CellAt("A1")->Position()));
+    game.RunSeconds(0.6f);
+    game.SaveShot("battle_blocker_out_of_reach");
+}
+
 TEST(Shots, Dragging)
 {
     BattleGame game;

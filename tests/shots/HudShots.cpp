@@ -74,6 +74,19 @@ TEST(Shots, HudOverABossAtTheTop)
     game.SaveShot("hud-boss-top");
 }
 
+// Bosses on the road down the left side, and beyond the right edge: their health stays on the screen.
+TEST(Shots, HudOverABossAtTheSide)
+{
+    BattleGame game;
+    game.LoadEmptyField(4);
+    game.Await(game.Get<UiManager>().ShowUiElement<GameplayScreen>(GameplayScreen::kLayer))->Initialize();
+    game.SpawnDummy({-4.6f, 0, 4}, 2400, "Boss");
+    game.SpawnDummy({-4.3f, 0, -1}, 90, "Brute");
+    game.SpawnDummy({5.4f, 0, 6}, 2400, "Boss");
+    game.RunSeconds(0.5f);
+    game.SaveShot("hud-boss-side");
+}
+
 TEST(Shots, Pause)
 {
     BattleGame game({}, {.draws = true});

@@ -34,6 +34,15 @@ TEST(Shots, CaseRoadAndGift)
     game.TapAndShoot("Gift/Button", "gift");
 }
 
+// The hand that points at "Start" after a while stays behind the gift, as the rest of the menu does.
+TEST(Shots, GiftOverTheHint)
+{
+    RewardsMenu game(1);
+    game.RunSeconds(9);
+    game.SaveShot("menu_hint");
+    game.TapAndShoot("Gift/Button", "gift_over_hint");
+}
+
 TEST(Shots, Shop)
 {
     RewardsMenu game(3);

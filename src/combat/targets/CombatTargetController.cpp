@@ -151,6 +151,11 @@ float CombatTargetController::Range() const
     return _attackDistanceAttribute->Value() * _scanRangeMultiplier;
 }
 
+bool CombatTargetController::Reaches(const ICombatTarget& target) const
+{
+    return DistanceToEdge(GetTransform()->Position(), target) <= Range();
+}
+
 bool CombatTargetController::IsBetter(const ICombatTarget& candidate, const ICombatTarget& current) const
 {
     if (candidate.Priority() == current.Priority()) {
@@ -172,7 +177,7 @@ bool CombatTargetController::KeepsTargetOutOfRange() const
 void CombatTargetController::ValidateTargetDistance()
 {
     const Ref<ICombatTarget> target = Target();
-    if (!target || KeepsTargetOutOfRange() || DistanceToEdge(GetTransform()->Position(), *target) <= Range())
+    if (!target || KeepsTargetOutOfRange() || Reaches(*target))
         return;
     ResetTarget();
     DelayBeforeFind().Forget();

@@ -28,6 +28,9 @@ public:
     void ResetTarget() override;
     void SetScan(bool scan) override;
 
+    /// Whether a tap on this blocker would make the unit turn to it: it listens to taps, and the blocker is in range.
+    bool AnswersTapOn(const ICombatTarget& blocker) const { return _reactToBlockerEvents && Reaches(blocker); }
+
     /// Swaps the held target for a better one, if there is one.
     virtual void FindPrioritizedTarget() { SwitchIfBetter(FindCandidate(Blockers::Allow)); }
 
@@ -47,6 +50,7 @@ private:
     void Update() override;
 
     float Range() const;
+    bool Reaches(const ICombatTarget& target) const;
     bool IsBetter(const ICombatTarget& candidate, const ICombatTarget& current) const;
     bool KeepsTargetOutOfRange() const;
     void ValidateTargetDistance();

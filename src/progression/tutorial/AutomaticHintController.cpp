@@ -1,5 +1,7 @@
 #include "progression/tutorial/AutomaticHintController.h"
 
+#include "engine/ui/InterfaceSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "interface/pointer/Interactable.h"
 #include "progression/tutorial/TutorialManager.h"
 
@@ -35,6 +37,7 @@ void AutomaticHintController::OnEnable()
 
 void AutomaticHintController::OnDisable()
 {
+    _isDue = false;
     if (_hint)
         _hint->SetActive(false);
 }
@@ -50,13 +53,31 @@ Async<> AutomaticHintController::ShowAfterDelay(CancellationToken token)
         }
         co_await Delay(_hintDelay, token);
     } while (isTeaching());
-    _hint->SetActive(true);
+    _isDue = true;
+    _hint->SetActive(!IsCovered());
+}
+
+// A hand that points at a button under a pop-up would draw the eye away from the pop-up, to what cannot be pressed.
+void AutomaticHintController::LateUpdate()
+{
+    if (_isDue)
+        _hint->SetActive(!IsCovered());
+}
+
+bool AutomaticHintController::IsCovered() const
+{
+    const RectTransform* rect = AsRect(_interactable->GetTransform());
+    if (!rect)
+        return false;
+    const std::vector<Ref<RectTransform>> hits = GetSystem<InterfaceSystem>().Raycast(rect->ScreenRect().Center());
+    return !hits.empty() && hits.front()->GetComponentInParent<Interactable>() != _interactable;
 }
 
 void AutomaticHintController::OnClickHandler()
 {
     _interactable->OnPointerClick.Unsubscribe(this, &AutomaticHintController::OnClickHandler);
     _hintCancellationToken.Cancel();
+    _isDue = false;
     _hint->SetActive(false);
 }
 

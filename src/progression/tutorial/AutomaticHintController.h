@@ -19,13 +19,17 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     Async<> ShowAfterDelay(CancellationToken token);
     void OnClickHandler();
+    /// Whether something else, such as a pop-up, takes the presses at the middle of the element.
+    bool IsCovered() const;
 
     Ref<GameObject> _hint;
     Ref<Interactable> _interactable;
     float _hintDelay = 0; // seconds of game time
     bool _activateAfterEnable = false;
+    bool _isDue = false; // the delay is over, and the element has not been pressed since
     CancellationSource _hintCancellationToken;
     TutorialManager* _tutorialManager = nullptr;
 };

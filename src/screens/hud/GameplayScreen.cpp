@@ -79,7 +79,10 @@ void GameplayScreen::Initialize()
     MoveBar(_waveBarFill, 0);
     _gameplayStopwatch->Reset();
     EnablePause(); // the last battle may have ended in the middle of a lesson
-    _levelDebugText->SetText(fmt::format("Level {}", _levelsManager->GetTotalLevelFromSelected()));
+    // The first battle has no number of its own, and its player's level already reads "lvl. 0".
+    const int level = _levelsManager->GetTotalLevelFromSelected();
+    _levelDebugText->SetText(fmt::format("Level {}", level));
+    _levelDebugText->GetGameObject()->SetActive(level > 0);
     UpdateWaveUi();
 }
 

@@ -1,0 +1,92 @@
+#include "screens/health/ScreenEdgeClamp.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+namespace {
+
+/// How far a span of the screen, [low, high] in pixels, must move to lie within [min, max]; a span too wide for it
+/// keeps its low end in.
+float ShiftInto(float low, float high, float min, float max)
+{
+    if (low < min)
+        return min - low;
+    return high > max ? std::max(max - high, min - low) : 0;
+}
+
+} // namespace
+
+REGISTER_TYPES(ScreenEdgeClamp);
+
+void ScreenEdgeClamp::Describe(TypeBuilder<ScreenEdgeClamp>& type)
+{
+    type.Field("_topBand", &ScreenEdgeClamp::_topBand).Field("_sideMargin", &ScreenEdgeClamp::_sideMargin);
+}
+
+// Most labels are far from every edge, so those are let go after a few projections and no writes.
+void ScreenEdgeClamp::LateUpdate()
+{
+    const Camera* camera = Camera::Main();
+    const Ref<Transform> unit = GetTransform()->Parent();
+    if (!camera || !unit)
+        return;
+    const Vector3 rest = unit->TransformPoint(_restPosition);
+    const Vector3 up = camera->GetTransform()->Up();
+    const Vector3 across = camera->GetTransform()->Right();
+    const Vector2 restPixel = camera->WorldToScreenPoint(rest);
+    const float pixelsPerUnit = camera->WorldToScreenPoint(rest + up).y - restPixel.y;
+    if (pixelsPerUnit <= 0)
+        return;
+    const float scale = Canvas::ScaleFactorFor(Vector2(Screen::Size()));
+    const Rect area = Area();
+
+    const float excess = restPixel.y + area.Max().y * pixelsPerUnit - (Screen::Height() - _topBand * scale);
+    const float left = restPixel.x + area.Min().x * pixelsPerUnit;
+    const float right = left + area.width * pixelsPerUnit;
+    float shift = ShiftInto(left, right, _sideMargin * scale, Screen::Width() - _sideMargin * scale);
+    float drop = 0;
+    if (excess > 0 || shift != 0) {
+        // The label keeps some of itself over the unit.
+        const Vector2 foot = camera->WorldToScreenPoint(unit->Position());
+        drop = excess > 0 ? std::min(excess, std::max(restPixel.y - foot.y, 0.0f)) : 0;
+        shift = shift > 0 ? std::min(shift, std::max(foot.x - left, 0.0f))
+                          : std::max(shift, std::min(foot.x - right, 0.0f));
+    }
+
+    const bool wasMoved = std::exchange(_isMoved, drop > 0 || shift != 0);
+    if (_isMoved || wasMoved)
+        GetTransform()->SetPosition(rest + (across * shift - up * drop) / pixelsPerUnit);
+}
+
+// Parts that are hidden for now count too, so that a bar that appears with the first wound is already in place.
+Rect ScreenEdgeClamp::Area()
+{
+    if (!_localArea) {
+        Vector2 min(kInfinity);
+        Vector2 max(-kInfinity);
+        std::vector<const GameObject*> parts;
+        const auto addChildren = [&parts](const GameObject& object) {
+            for (const auto& child : object.Children())
+                parts.push_back(child.get());
+        };
+        addChildren(*GetGameObject());
+        while (!parts.empty()) {
+            const GameObject* part = parts.back();
+            parts.pop_back();
+            addChildren(*part);
+            if (const RectTransform* rect = AsRect(part->GetTransform())) {
+                const Rect box = rect->BoundsIn(*GetTransform());
+                min = glm::min(min, box.Min());
+                max = glm::max(max, box.Max());
+            }
+        }
+        _localArea = min.x > max.x ? Rect{} : Rect::FromMinMax(min, max);
+    }
+    const Vector2 scale(GetTransform()->WorldScale());
+    return Rect::FromMinMax(_localArea->Min() * scale, _localArea->Max() * scale);
+}
+
+} // namespace game
