@@ -27,7 +27,6 @@ inline constexpr float GameFiledY = 0.5f;
 // Level sequences.
 inline constexpr char BaseSequence[] = "Base";
 inline constexpr char TutorialSequence[] = "Tutorial";
-inline constexpr char LoopSequence[] = "Loop";
 
 // Save keys.
 inline constexpr char AvatarKey[] = "Avatar";

@@ -32,6 +32,8 @@ TEST_F(Levels, WinsLeadIntoTheLoopAndReplaysSkipNothing)
         Win(level);
         Win(std::min(level, kBaseLevels));
         ASSERT_EQ(Progress().LastTotalLevel(), level + 1);
+        if (level >= kBaseLevels)
+            EXPECT_EQ(Progress().SelectedSequenceId(), "Loop") << "the replay of level " << kBaseLevels;
     }
     Progress().ProvideWave(5, 4);
     Progress().ProvideWave(5, 3);

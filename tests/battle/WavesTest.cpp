@@ -11,6 +11,8 @@
 #include "combat/targets/CombatTarget.h"
 #include "support/game/BattleTest.h"
 
+#include <fstream>
+
 namespace game {
 namespace {
 
@@ -153,6 +155,26 @@ TEST_F(WavesTest, TheLoopsEnemiesGrowWithEveryLap)
         previous = health;
         UnloadLevel();
     }
+}
+
+TEST_F(WavesTest, TheLoopsEnemiesGrowUnderWhateverNameTheLevelsGiveIt)
+{
+    constexpr int kFirstLoopLevel = 13;
+    LoadEmptyField(kFirstLoopLevel);
+    StartWaves();
+    const float health = StatOf<HealthAttribute>(AwaitEnemy());
+    UnloadLevel();
+
+    std::ifstream file(std::filesystem::path(MERGEHOLD_CONTENT_DIR) / "configs/levels.json");
+    std::string levels{std::istreambuf_iterator<char>(file), {}};
+    for (auto at = levels.find(R"("Loop")"); at != std::string::npos; at = levels.find(R"("Loop")", at))
+        levels.replace(at, 6, R"("Endless")");
+    AddContent("configs/levels.json", levels);
+    Restart();
+    LoadEmptyField(kFirstLoopLevel);
+    ASSERT_EQ(Get<LevelsManager>().SelectedSequenceId(), "Endless");
+    StartWaves();
+    EXPECT_EQ(StatOf<HealthAttribute>(AwaitEnemy()), health);
 }
 
 TEST_F(WavesTest, EveryLevelNamesOnlyRealEnemiesAndPathsAndCanBeLeftMidWave)

@@ -3,6 +3,7 @@
 #include "attributes/values/ValueAttributes.h"
 #include "battle/board/Cell.h"
 #include "battle/board/CellsController.h"
+#include "battle/events/GameEvents.h"
 #include "battle/field/RageSkillSpawner.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/passives/PassivesSkillsController.h"
@@ -14,6 +15,7 @@
 #include "combat/rotators/TurretRotator.h"
 #include "combat/statuses/StatusAttributes.h"
 #include "economy/gacha/GachaController.h"
+#include "engine/particles/ParticleSystem.h"
 #include "frame/Constants.h"
 #include "motion/projectiles/Projectile.h"
 #include "support/game/BattleTest.h"
@@ -245,6 +247,44 @@ TEST_F(Firing, ARageWhoseShotFailsStillEnds)
         EXPECT_EQ((hero->GetValueOr<VariablesTag, RageAttribute>()), 0);
         hero->Release();
         dummy->Release();
+    }
+}
+
+TEST_F(Firing, TheBattlesEndEndsARageWhereverItStands)
+{
+    const Ref<Unit> waiting = SpawnUnit("Katana Boy", "B1");
+    SetRage(waiting, 1);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Has<RageEffectAttribute>(waiting)) << "it waits for a target";
+    Get<EventsManager>().Fire<GameLostEvent>();
+    RunFrames(2);
+    EXPECT_FALSE(Has<RageEffectAttribute>(waiting)) << "it fires its normal shots again";
+    EXPECT_FALSE(waiting->GetTransform()->Find("Rage Meter/Bar")->GetGameObject()->IsActiveSelf());
+    SetRage(waiting, 1.2f);
+    RunFrames(2);
+    EXPECT_FALSE(Has<RageEffectAttribute>(waiting)) << "and no other rage starts";
+
+    // A volley from the hero, and strikes that fall on the targets.
+    for (const std::string id : {"Cowboy Girl", "Kunai Girl"}) {
+        SCOPED_TRACE(id);
+        UnloadLevel();
+        LoadEmptyField();
+        const Ref<Unit> hero = SpawnUnit(id, "B1");
+        const Ref<Unit> dummy = SpawnDummy({0, 0, 8.5f}); // within the rage's reach only
+        SetRage(hero, 1);
+        RunUntil([&] { return Has<RageShotEffectAttribute>(hero); }, "the rage shot");
+        const float before = DamageTo(dummy);
+        RunUntil([&] { return DamageTo(dummy) > before; }, "its first hit");
+
+        Get<EventsManager>().Fire<GameWonEvent>();
+        RunFrames(2);
+        EXPECT_FALSE(Has<RageShotEffectAttribute>(hero));
+        EXPECT_EQ((hero->GetValueOr<VariablesTag, RageAttribute>()), 0);
+        RunSeconds(0.5f); // for what is in the air
+        const float after = DamageTo(dummy);
+        RunSeconds(2);
+        EXPECT_EQ(DamageTo(dummy), after) << "nothing more is fired";
+        EXPECT_FALSE(hero->GetTransform()->Find("Rage Flames")->GetComponent<ParticleSystem>()->IsPlaying());
     }
 }
 

@@ -308,18 +308,22 @@ TEST(Playthrough, ThePlayersProgramHasNoDevelopmentButtons)
     EXPECT_THAT(game.FindAll("Samples"), testing::IsEmpty());
 }
 
-TEST(Deliveries, ACarrierThatReportsItsDirectionDeliversOnlyOnceItHasStopped)
+TEST(Playthrough, DeliveriesWaitForTheCharacterToStop)
 {
     DevGame game;
     game.OpenSample("Deliveries");
-    const auto direction = game.Find<Unit>("Player")->InsertAttribute<ParametersTag, MoveDirectionAttribute>();
-    direction->SetValue(kForward);
-    game.StandAt("First Site");
-    game.RunSeconds(1);
-    EXPECT_EQ(game.PlanksOf("Player"), 20);
-    direction->SetValue(kZero);
-    game.RunSeconds(2);
-    EXPECT_EQ(game.PlanksOf("First Site"), 10);
+    const Ref<Transform> character = game.Find("Player")->GetTransform();
+    const Vector3 site = game.Find("First Site")->GetTransform()->Position();
+    const Vector2 thumb = game.Aim("Joystick");
+    game.Press(thumb);
+    game.SlideTo(thumb + Vector2(80, 0));
+    game.RunUntil([&] { return Distance(character->Position(), site) < 1; }, "the character to walk onto the site");
+    game.RunSeconds(0.15f);
+    EXPECT_EQ(game.PlanksOf("Player"), 20) << "nothing leaves while the character walks";
+
+    game.Lift();
+    game.RunUntil([&] { return game.PlanksOf("First Site") == 10; }, "the planks to arrive");
+    EXPECT_LT(Distance(character->Position(), site), 1.4f) << "it stopped on the site";
 }
 
 TEST(Deliveries, NoBatchIsLostWhenItCannotFlyOrNeverComesDown)

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/talents/UpgradablePerkContainer.h"
 #include "support/game/MenuGame.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,42 @@ TEST_F(Menu, TheTalentPathResumesWhereItWasLeftEvenInThePageTurn)
     RunSeconds(3);
     Tap("Slot 1/Medal");
     EXPECT_EQ(TextOf("Info/Description"), "Turrets deal +10% damage.\nTotal: +20%");
+}
+
+TEST(TalentPath, TheLastPagesLeaveTheirPaddingOutAndAClosedPanelHearsNoSlot)
+{
+    MenuGame game(SavedGame::AtLevel(5).With("Upgrades", R"({"General Upgrade": 100})"));
+    game.WaitForMenu();
+    game.Give("Coins", 1'000'000);
+    game.Tap("Upgrade Tab");
+    game.RunSeconds(0.2f);
+    for (int bought = 0; bought < 10; ++bought) {
+        game.Tap("Power/Buy");
+        game.RunSeconds(0.2f);
+    }
+    game.RunSeconds(3);
+    EXPECT_EQ(game.TextOf("Slot 1/Name"), "Toughness");
+    const auto scaleOf = [&](std::string_view slot) {
+        return game.Find<UpgradablePerkContainer>(slot)->GetTransform()->LocalScale();
+    };
+    for (const char* slot : {"Slot 3", "Slot 4"})
+        EXPECT_EQ(scaleOf(slot), kZero) << slot;
+
+    const Ref<UpgradablePerkContainer> first = game.Find<UpgradablePerkContainer>("Slot 1");
+    game.Tap("Home Tab");
+    first->OnContainerClicked.Raise(*first);
+    game.Tap("Upgrade Tab");
+    game.RunSeconds(0.2f);
+    EXPECT_FALSE(game.IsVisible("Info"));
+    game.Tap("Slot 1/Medal");
+    EXPECT_TRUE(game.IsVisible("Info")) << "once open, it hears its slots again";
+
+    game.Restart();
+    game.WaitForMenu();
+    game.Tap("Upgrade Tab");
+    game.RunSeconds(0.2f);
+    EXPECT_EQ(scaleOf("Slot 4"), kOne) << "a new opening holds the empty talent there";
+    EXPECT_FALSE(game.IsVisible("Slot 4/Medal"));
 }
 
 } // namespace

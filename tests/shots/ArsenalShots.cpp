@@ -1,5 +1,6 @@
 #include "attributes/values/Characteristics.h"
 #include "attributes/values/ValueAttributes.h"
+#include "battle/events/GameEvents.h"
 #include "combat/effects/EffectAttributes.h"
 #include "support/game/BattleTest.h"
 
@@ -55,6 +56,20 @@ TEST(Shots, Heroes)
         game.RunUntil([&] { return hero->ContainAttribute<EffectsTag, RageShotEffectAttribute>(); });
         SaveSeries(game, fmt::format("hero_{}_rage", name), 2, 0.4f);
     }
+}
+
+// The end of the battle ends the rage: the flames go out and the hero stands at ease again.
+TEST(Shots, RageCutShortByAWin)
+{
+    BattleGame game;
+    game.LoadEmptyField();
+    const Ref<Unit> hero = game.SpawnUnit("Kunai Girl", "B1");
+    SurroundTheBoard(game);
+    game.RunUntil([&] { return hero->ContainAttribute<EffectsTag, RageShotEffectAttribute>(); }, "a rage", 30);
+    game.RunSeconds(0.3f);
+    game.SaveShot("hero_rage_before_the_win");
+    game.Get<EventsManager>().Fire<GameWonEvent>();
+    SaveSeries(game, "hero_rage_after_the_win", 1, 1);
 }
 
 TEST(Shots, WideSwing)

@@ -65,6 +65,22 @@ TEST(Shots, MenuWithTheLongestName)
     }
 }
 
+TEST(Shots, TalentPathsLastPages)
+{
+    MenuGame game(SavedGame::AtLevel(6).With("Upgrades", R"({"General Upgrade": 100})"), {.draws = true});
+    game.Give("Coins", 1'000'000);
+    game.WaitForMenu();
+    game.Tap("Upgrade Tab");
+    for (int level = 101; level <= 120; ++level) {
+        game.Tap("Power/Buy");
+        game.RunSeconds(0.3f);
+        if (level == 110)
+            Shoot(game, "menu_talents_last_turning", 1.5f);
+        if (level == 110 || level == 120)
+            Shoot(game, fmt::format("menu_talents_{}", level), 2);
+    }
+}
+
 TEST(Shots, MenuOnOtherScreens)
 {
     for (const auto& [shape, size] : {std::pair("tall", Vector2Int(412, 960)), {"wide", Vector2Int(720, 960)}}) {

@@ -166,12 +166,14 @@ void LevelsManager::IncreaseLevel()
 {
     const std::string& loop = _levelsConfig->LoopSequenceId();
     const bool isDefault = _selectedSequenceId == _levelsConfig->DefaultSequenceId();
-    if (_selectedSequenceId == loop || (isDefault && LatestLevel() < DefaultLevelsCount())) {
+    if (IsLoopSelected() || (isDefault && LatestLevel() < DefaultLevelsCount())) {
         ++_latestLevels[_selectedSequenceId];
-    } else if (isDefault && GetLastestLevel(loop) == 0) {
-        // Only the first win opens the loop: a replay of the last default level must not skip a loop level.
+    } else if (isDefault) {
+        // The loop comes next, but only the win that opens it raises it: a replay of the last default level must not
+        // skip the loop level that the player has reached and not yet won.
         _selectedSequenceId = loop;
-        _latestLevels[loop] = 1;
+        if (GetLastestLevel(loop) == 0)
+            _latestLevels[loop] = 1;
     }
     OnLastLevelChanged.Raise();
     SaveLatestLevels();

@@ -17,6 +17,8 @@ public:
 
     const std::string& SelectedSequenceId() const { return _selectedSequenceId; }
     int SelectedLevel() const { return _selectedLevel; }
+    /// Whether the next or current battle is one of the endless loop's, whatever the config calls it.
+    bool IsLoopSelected() const { return _selectedSequenceId == _levelsConfig->LoopSequenceId(); }
     int GetTotalLevelFromSelected() const;
 
     /// The latest level reached in the selected sequence, in the given one (0 if unknown), and in the whole run.

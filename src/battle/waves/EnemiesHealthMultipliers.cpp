@@ -12,7 +12,6 @@
 #include "economy/items/ItemData.h"
 #include "economy/items/ItemsManager.h"
 #include "economy/talents/TalentsManager.h"
-#include "frame/Constants.h"
 
 namespace game {
 
@@ -53,7 +52,7 @@ void EnemiesHealthMultipliers::ApplySpawnHealthConfigModifier(Ref<Unit> unit) co
 void EnemiesHealthMultipliers::ApplyMetaTalentsHealthModifier(Ref<Unit> unit, const std::string& talentId,
                                                               std::string_view typeName, int instancesAmount) const
 {
-    if (!IsInLoop())
+    if (!_levelsManager->IsLoopSelected())
         return;
     const UnitsManager& units = *_unitsManager;
     const int predictedLevel =
@@ -67,7 +66,7 @@ void EnemiesHealthMultipliers::ApplyMetaTalentsHealthModifier(Ref<Unit> unit, co
 
 void EnemiesHealthMultipliers::ApplyMetaDeckHealthModifier(Ref<Unit> unit) const
 {
-    if (!IsInLoop())
+    if (!_levelsManager->IsLoopSelected())
         return;
     const auto level = static_cast<float>(_levelsManager->SelectedLevel());
     const float factor = _unitsManager->LoopStartDeckModifier() + _unitsManager->LoopStepDeckModifier() * level;
@@ -78,11 +77,6 @@ void EnemiesHealthMultipliers::ApplyHealthModifier(Ref<Unit> unit, std::string i
 {
     unit->ApplyOperationInfo(OperationInfo::Constant<HealthAttribute>(std::move(id), OperationType::Multiply,
                                                                       SelectionBehavior::Replace, modifier));
-}
-
-bool EnemiesHealthMultipliers::IsInLoop() const
-{
-    return _levelsManager->SelectedSequenceId() == Constants::LoopSequence;
 }
 
 float EnemiesHealthMultipliers::TalentFactor(const std::string& talentId) const

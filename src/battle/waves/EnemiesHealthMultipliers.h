@@ -27,7 +27,6 @@ public:
     void ApplyHealthModifier(Ref<Unit> unit, std::string id, float modifier) const;
 
 private:
-    bool IsInLoop() const;
     float TalentFactor(const std::string& talentId) const;
 
     Ref<LevelsManager> _levelsManager;

@@ -69,21 +69,31 @@ void RageAttributeHandler::OnDisable()
 void RageAttributeHandler::OnRageChangedHandler(float value)
 {
     _rageFill->SetFillAmount(value);
-    if (value >= 1 && !_attributable->ContainAttribute<EffectsTag, RageEffectAttribute>())
+    if (value >= 1 && _gameplayManager->GameplayActive() && !IsInRage())
         RageActivate().Forget();
 }
 
 void RageAttributeHandler::DisableRageImageHandler()
 {
     _rageBar->GetGameObject()->SetActive(false);
+    // The battle's end ends a rage too: one that still winds up never fires, and a shot stops at its next strike.
+    _attributable->RemoveAttribute<EffectsTag, RageShotEffectAttribute>();
+    _attributable->RemoveAttribute<EffectsTag, RageEffectAttribute>();
+}
+
+bool RageAttributeHandler::IsInRage() const
+{
+    return _attributable->ContainAttribute<EffectsTag, RageEffectAttribute>();
 }
 
 Async<> RageAttributeHandler::RageActivate()
 {
     _attributable->AddAttribute<EffectsTag, RageEffectAttribute>();
     co_await Delay(kWindUpTime);
-    while (!HasRageSkillTarget())
+    while (IsInRage() && !HasRageSkillTarget())
         co_await NextFrame();
+    if (!IsInRage())
+        co_return;
 
     SetUltimatePose(true);
     _rageActive = true;

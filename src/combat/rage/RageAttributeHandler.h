@@ -30,6 +30,7 @@ private:
     void OnRageChangedHandler(float value);
     void DisableRageImageHandler();
 
+    bool IsInRage() const;
     Async<> RageActivate();
     bool HasRageSkillTarget() const;
     Async<> StartRageUIAnimation();

@@ -36,6 +36,11 @@ void AbstractRageShootHandler::PickFreshTarget()
     _combatTargetController->FindTarget();
 }
 
+bool AbstractRageShootHandler::IsOrdered() const
+{
+    return _parentUnit->ContainAttribute<EffectsTag, RageShotEffectAttribute>();
+}
+
 Async<> AbstractRageShootHandler::AnswerOrder()
 {
     co_await Succeeds(Shoot());
@@ -54,7 +59,7 @@ Async<> AbstractRageShootHandler::CancelShot()
 Async<> RageShootAttributeHandler::Shoot()
 {
     _previousPosition = AimPointOr(_previousPosition);
-    for (int strike = 0; strike < MagazineCapacity(); ++strike) {
+    for (int strike = 0; strike < MagazineCapacity() && IsOrdered(); ++strike) {
         const double shotTime = Time::Elapsed();
         PickFreshTarget();
         const Vector3 aimPoint = AimPointOr(_previousPosition);
@@ -68,11 +73,11 @@ Async<> RageCowboyShootAttributeHandler::Shoot()
 {
     PickFreshTarget();
     if (!Target()) {
-        co_await WaitUntil([this] { return Target() != nullptr; });
+        co_await WaitUntil([this] { return Target() != nullptr || !IsOrdered(); });
         co_await Delay(kAimingTime);
     }
 
-    for (int shot = 0; shot < MagazineCapacity() && co_await KeepsTarget(); ++shot) {
+    for (int shot = 0; shot < MagazineCapacity() && IsOrdered() && co_await KeepsTarget(); ++shot) {
         const double shotTime = Time::Elapsed();
         co_await FireFromHero();
         co_await WaitAttackRate(shotTime);

@@ -14,6 +14,8 @@ public:
 
 protected:
     void PickFreshTarget();
+    /// Whether the hero still calls for the rage shot; the end of the battle takes the call back.
+    bool IsOrdered() const;
 
     Ref<Unit> _parentUnit;
 

@@ -48,7 +48,8 @@ void DiscoverySpaceBehaviour::Interplay(Ref<IInterplayObject> interplayObject)
 
 bool DiscoverySpaceBehaviour::IsWalking() const
 {
-    return Length(_unit->GetValueOr<ParametersTag, MoveDirectionAttribute>()) > 0;
+    // Where the movement handlers write it; a carrier without one never walks.
+    return Length(_unit->GetValueOr<VariablesTag, MoveDirectionAttribute>()) > 0;
 }
 
 Async<> DiscoverySpaceBehaviour::Deliver(Ref<DiscoverySpace> space)

@@ -9,6 +9,7 @@
 #include "economy/upgrades/UpgradeManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/Constants.h"
 #include "interface/buttons/Button.h"
 #include "interface/elements/UiManager.h"
 #include "screens/menu/RootCanvasWidth.h"
@@ -61,10 +62,15 @@ void TalentsController::PointerClick(const InputData& data)
 
 void TalentsController::OnEnable()
 {
+    _isInitialized = false;
     _upgradeManager->OnUpgraded.Subscribe(this, &TalentsController::HandleMovementUpdate);
     _talentsManager->OnActivatePassive.Subscribe(this, &TalentsController::HandleContainersUpdate);
+    for (const Ref<UpgradablePerkContainer>& slot : _perkContainers)
+        slot->OnContainerClicked.Subscribe(this, &TalentsController::OnPerkClickedHandler);
     if (!std::exchange(_isLoaded, true))
         Open().Forget();
+    else // nothing to set up, unless the first opening is still loading its slots
+        _isInitialized = _perkContainers.size() == UpgradablePerkContainer::kSlotCount;
 }
 
 void TalentsController::Start()
@@ -76,6 +82,8 @@ void TalentsController::OnDisable()
 {
     _upgradeManager->OnUpgraded.Unsubscribe(this, &TalentsController::HandleMovementUpdate);
     _talentsManager->OnActivatePassive.Unsubscribe(this, &TalentsController::HandleContainersUpdate);
+    for (const Ref<UpgradablePerkContainer>& slot : _perkContainers)
+        slot->OnContainerClicked.Unsubscribe(this, &TalentsController::OnPerkClickedHandler);
     if (_infoPanel)
         _infoPanel->SetActive(false);
 }
@@ -83,6 +91,9 @@ void TalentsController::OnDisable()
 Async<> TalentsController::Open()
 {
     FinishInterruptedPageTurn();
+    const std::vector<std::string> talents = _talentsManager->ActiveTalents();
+    for (std::size_t index = 0; index < _actualData.size(); ++index)
+        _actualData[index] = _itemsManager->GetItemData(talents.at(index));
     co_await LoadButtons();
     UpdateContainers();
     _progressBar->InitPaths(*_talentsManager);
@@ -98,7 +109,9 @@ Async<> TalentsController::LoadButtons()
         slot->GetTransform()->SetLocalPosition(kZero);
         slot->SetIsReached(false, true);
         slot->SetIndex(index);
-        slot->OnContainerClicked.Subscribe(this, &TalentsController::OnPerkClickedHandler);
+        // A panel closed while its slots load is wired to them when it opens again.
+        if (IsActiveAndEnabled())
+            slot->OnContainerClicked.Subscribe(this, &TalentsController::OnPerkClickedHandler);
         _perkContainers.push_back(slot);
     }
 }
@@ -115,11 +128,20 @@ void TalentsController::FinishInterruptedPageTurn()
     }
 }
 
+void TalentsController::UpdateActualData()
+{
+    _talentsManager->UpdateActiveTalents();
+    const std::vector<std::string> talents = _talentsManager->ActiveTalents();
+    for (std::size_t index = 0; index < _actualData.size(); ++index) {
+        const bool isPadding = talents.at(index) == Constants::EmptyTalentId;
+        _actualData[index] = isPadding ? nullptr : _itemsManager->GetItemData(talents[index]);
+    }
+}
+
 void TalentsController::UpdateContainers()
 {
-    const std::vector<std::string> talents = _talentsManager->ActiveTalents();
     for (std::size_t index = 0; index < _perkContainers.size(); ++index) {
-        const Ref<ItemData> talent = _itemsManager->GetItemData(talents[index]);
+        const Ref<ItemData>& talent = _actualData.at(index);
         _perkContainers[index]->GetTransform()->SetLocalScale(talent ? kOne : kZero);
         if (talent)
             _perkContainers[index]->Initialize(talent);
@@ -182,7 +204,7 @@ Async<> TalentsController::TurnPage()
     _progressBar->ShiftMainContainer();
     co_await WaitWhile([this] { return _progressBar->IsShiftingContainer(); });
 
-    _talentsManager->UpdateActiveTalents();
+    UpdateActualData();
     UpdateContainers();
     ResetSkillsContainersView();
     _infoPanel->SetActive(false);

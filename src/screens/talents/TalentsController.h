@@ -2,6 +2,9 @@
 
 #include "interface/elements/UiElement.h"
 #include "interface/pointer/InputData.h"
+#include "screens/talents/UpgradablePerkContainer.h"
+
+#include <array>
 
 namespace engine {
 class RectTransform;
@@ -15,7 +18,6 @@ class ItemData;
 class ItemsManager;
 class TalentsManager;
 class UiManager;
-class UpgradablePerkContainer;
 class UpgradeManager;
 class UpgradesProgressbarController;
 
@@ -37,6 +39,8 @@ private:
     Async<> Open();
     Async<> LoadButtons();
     void FinishInterruptedPageTurn();
+    /// After a page turn: the talents of the new page, with its padding left empty.
+    void UpdateActualData();
     void UpdateContainers();
     void ResetSkillsContainersView();
     void OnPerkClickedHandler(UpgradablePerkContainer& slot);
@@ -53,6 +57,7 @@ private:
     Ref<Text> _infoPanelName;
     Ref<Text> _infoPanelDescription;
     std::vector<Ref<UpgradablePerkContainer>> _perkContainers;
+    std::array<Ref<ItemData>, UpgradablePerkContainer::kSlotCount> _actualData; // what each slot shows, if anything
     bool _isInitialized = false;
     bool _isLoaded = false;
     UiManager* _uiManager = nullptr;
