@@ -92,7 +92,7 @@ TEST_F(AttributeBag, RemovesExactlyTheGivenClassAndReportsTheCallersObject)
     EXPECT_THROW(cached->Value(), Error);
 }
 
-TEST_F(AttributeBag, AnExampleRemovesItselfOrElseTheFirstThatCountsItAsItsOwn)
+TEST_F(AttributeBag, AnExampleRemovesItselfOrElseTheFirstThatEqualsItBothWays)
 {
     // A floor's material is compared as any material.
     const auto floor = Make<FloorMaterialAttribute>();
