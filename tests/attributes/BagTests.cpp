@@ -2,6 +2,7 @@
 #include "attributes/bag/AttributableIds.h"
 #include "attributes/values/ReferenceAttributes.h"
 #include "attributes/values/ValueAttributes.h"
+#include "economy/customizations/CustomizationData.h"
 #include "engine/serial/Serializer.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
@@ -89,6 +90,26 @@ TEST_F(AttributeBag, RemovesExactlyTheGivenClassAndReportsTheCallersObject)
     EXPECT_TRUE(IsExactly<DamageAttribute>(_bag->TakeAttribute<CharacteristicsTag, DamageAttribute>()));
     EXPECT_TRUE(_bag->ContainTag(CharacteristicsTag()));
     EXPECT_THROW(cached->Value(), Error);
+}
+
+TEST_F(AttributeBag, AnExampleRemovesItselfOrElseTheFirstThatEqualsItBothWays)
+{
+    // A floor's material is compared as any material.
+    const auto floor = Make<FloorMaterialAttribute>();
+    const auto plain = Make<MaterialAttribute>();
+    _bag->AddAttribute(StaticsTag(), floor);
+    _bag->AddAttribute(StaticsTag(), plain);
+
+    _bag->RemoveAttribute(StaticsTag(), plain);
+    EXPECT_THAT(_bag->GetAttributes<StaticsTag>(), ElementsAre(floor));
+    _bag->RemoveAttribute(StaticsTag(), Make<MaterialAttribute>());
+    EXPECT_THAT(_bag->GetAttributes<StaticsTag>(), ElementsAre(floor)) << "none of exactly its class is left";
+
+    _bag->AddAttribute(StaticsTag(), plain);
+    _bag->RemoveAttribute(StaticsTag(), plain->CopyInstance());
+    EXPECT_THAT(_bag->GetAttributes<StaticsTag>(), ElementsAre(plain)) << "the floor's goes first";
+    EXPECT_THAT(TakeEvents(), ElementsAre("+FloorMaterialAttribute", "+MaterialAttribute", "-MaterialAttribute",
+                                          "+MaterialAttribute", "-MaterialAttribute"));
 }
 
 TEST_F(AttributeBag, ACommandRemovedByItsFirstHandlerStillReachesTheRest)

@@ -185,6 +185,30 @@ TEST_F(Devices, AMolotovThatHasWaitedIsThrownAtOnceAndThenAtItsOwnPace)
     EXPECT_EQ(_throws, 3);
 }
 
+TEST_F(Devices, ATemplateMayGiveAThrowItsOwnStartAndAGunItsOwnMagazine)
+{
+    const Ref<Device> molotov = Build(R"({"components": {
+        "MolotovDevice": {"_attributes": {
+            "CharacteristicsTag": {"AttackDistanceAttribute": 10, "ReloadTimeAttribute": 1},
+            "ParametersTag": {"ItemAttribute": "Blaster", "SpawnPointAttribute": "/"}}},
+        "ThrowableSkillUseHandler": {"_attributable": "/", "_targetsMask": "Enemy", "_spawnPointAttribute": "Hand"}},
+        "children": {"Hand": {"position": [0, 0, 20]}}})")
+                                    ->GetComponent<Device>();
+    molotov->Activate(_holder);
+    AimAt(PlaceDummy({0, 0, 25}));
+    RunSeconds(1.1f);
+    EXPECT_NEAR((WaitFor<Projectile>()->GetValueOr<VariablesTag, StartPositionAttribute>().z), 20, 0.01f)
+        << "out of the device's own reach, but in that of the hand";
+
+    const Ref<Device> gun = Build(R"({"components": {"RangedWeaponDevice": {
+        "_attributes": {"CharacteristicsTag": {"MagazineCapacityAttribute": {"_value": 5, "_maxValue": 5}}},
+        "_magazineCapacityAttribute": {}}}})")
+                                ->GetComponent<Device>();
+    gun->Activate(_holder);
+    gun->Use();
+    EXPECT_FALSE((gun->ContainAttribute<EffectsTag, ShootEffectAttribute>())) << "its own magazine is empty";
+}
+
 TEST_F(Devices, ABladePausesForItsSwingAndThenItsReload)
 {
     const Ref<Device> blade = Build(R"({"components": {

@@ -74,6 +74,17 @@ TEST_F(Statuses, BurningTicksForItsDurationAndTheLatestStatusShows)
     EXPECT_EQ(body->SharedMaterial(1), plainOutline);
 }
 
+TEST_F(Statuses, AStreamOfHitsLeavesTheFlamesOfTheirStatusBurning)
+{
+    Burn(1, 5);
+    RunSeconds(0.5f);
+    const Ref<ParticleSystem> flames = Find<ParticleSystem>("Burning");
+    const std::size_t alight = flames->Particles().size();
+    ASSERT_GT(alight, 0u);
+    Burn(1, 5);
+    EXPECT_EQ(flames->Particles().size(), alight);
+}
+
 TEST_F(Statuses, TheStrongestSlowCountsUntilItRunsOut)
 {
     Freeze(25, 2);

@@ -32,7 +32,8 @@ protected:
     void AddShooter(std::string_view options, std::string_view controller = "CombatTargetController")
     {
         _shooter = Build(fmt::format(R"({{ "components": {{
-            "Unit": {{ "_attributes": {{ "CharacteristicsTag": {{ "AttackDistanceAttribute": 4, "DelayBeforeFindTargetAttribute": 0.5 }} }} }},
+            "Unit": {{ "_attributes": {{ "CharacteristicsTag": {{ "AttackDistanceAttribute": 4, "DelayBeforeFindTargetAttribute": 0.5 }},
+                                      "VariablesTag": {{ "LastAttackAttribute": {{}} }} }} }},
             "{}": {{ "_attributable": "/", "_transform": "/", "_detectionMask": "Enemy", "_scanRate": 0.1, {} }} }} }})",
                                      controller, options))
                        ->GetComponent<Unit>();
@@ -42,6 +43,13 @@ protected:
     {
         const Ref<ICombatTarget> target = _shooter->GetValueOr<VariablesTag, CombatTargetAttribute>();
         return target ? target->GetAttributable() : nullptr;
+    }
+
+    void HitBy(Ref<Unit> attacker)
+    {
+        const auto hit = Make<AttackData>();
+        hit->InsertAttribute<DynamicsTag, AttackerAttribute>()->SetValue(BodyOf(attacker));
+        _shooter->GetAttribute<VariablesTag, LastAttackAttribute>()->SetValue(hit);
     }
 
     Ref<Unit> _shooter;
@@ -97,6 +105,19 @@ TEST_F(Targets, AShooterPutAwayDuringItsPauseTakesNoTarget)
     _shooter->GetGameObject()->SetActive(false);
     RunSeconds(1);
     EXPECT_FALSE(Aim());
+}
+
+TEST_F(Targets, AShooterTurnsOnWhoeverHitsItUnlessTheyHaveDiedSince)
+{
+    const Ref<Unit> dead = AddEnemy(10);
+    const Ref<Unit> alive = AddEnemy(-10);
+    Hurt(dead, 100);
+    AddShooter(R"("_reactToAttacker": true)");
+
+    HitBy(dead);
+    EXPECT_FALSE(Aim());
+    HitBy(alive);
+    EXPECT_EQ(Aim(), alive);
 }
 
 TEST_F(Targets, ATappedBlockerDrawsFireAtOnceEvenFromThoseWhoPreferLowPriorities)

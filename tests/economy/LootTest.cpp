@@ -84,6 +84,14 @@ TEST_F(LootTest, AMagneticDropFliesToTheFirstReceiverOnItsLayer)
     RunSeconds(1);
     EXPECT_EQ(first->GetItemAmount("Coins"), 2);
     EXPECT_EQ(enemy->GetItemAmount("Coins") + second->GetItemAmount("Coins"), 0);
+
+    const auto empty = Instantiate("loot/drops#Magnetic")->GetComponent<ItemInstance>();
+    const auto isTaken = std::make_shared<bool>(false); // it is released once more when the scene goes
+    empty->OnReleased.Subscribe(empty, [isTaken] { *isTaken = true; });
+    empty->GetTransform()->SetPosition({1.5f, 0, 0});
+    RunSeconds(1);
+    EXPECT_TRUE(*isTaken) << "a drop that holds nothing is taken for nothing";
+    EXPECT_EQ(first->GetItemAmount("Coins"), 2);
 }
 
 } // namespace

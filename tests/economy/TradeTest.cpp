@@ -126,6 +126,15 @@ TEST_F(TradeTest, EquippingGoesThroughTheDefaultItemAndMovesTheMark)
     EXPECT_THAT(held, ElementsAre("Blaster", "Club", "Blaster"));
 }
 
+TEST(Equipment, OfTwoSavedEntriesForOneSlotTheLaterCounts)
+{
+    const EquipmentSlots saved{Make<MainWeaponAttribute>("Blaster"), Make<MainWeaponAttribute>("Club")};
+    ManagersOnlyGame game(SavedGame().With("Equipments", Serialize(saved, SaveProfile::Typed)));
+    game.Get<InventoriesManager>().AddItem("Club", 1);
+    const Ref<Item> club = game.Get<InventoriesManager>().GetItem("Club");
+    EXPECT_EQ(game.Get<EquipmentsManager>().GetEquippedItem<MainWeaponAttribute>(), club);
+}
+
 } // namespace
 
 } // namespace game

@@ -114,8 +114,15 @@ void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
     if (!sameClass)
         return;
 
+    // The very object if it is stored, so that a lent attribute or one of two twins goes and not its neighbour. Else
+    // the first that it is equal to both ways, which may be of a subclass that is compared as its base (a base's
+    // attribute ahead of it equals it only one way, and stays); else the one of its class.
     AttributeGroup& group = _attributes.at(tag);
     auto position = std::ranges::find(group, example.Get(), &std::shared_ptr<IAttribute>::get);
+    if (position == group.end()) {
+        position = std::ranges::find_if(
+            group, [&](const auto& stored) { return stored->Equals(*example) && example->Equals(*stored); });
+    }
     if (position == group.end())
         position = std::ranges::find(group, sameClass, &std::shared_ptr<IAttribute>::get);
 

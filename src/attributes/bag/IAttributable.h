@@ -174,7 +174,8 @@ public:
         RemoveAttribute(TTag(), Find(TTag(), TypeOf<T>(), Match::Subclasses));
     }
 
-    /// Removes the attribute of exactly the example's class. A null example removes nothing.
+    /// When one of exactly the example's class is there, removes the example itself or else the first attribute that
+    /// equals it both ways, which may be of a subclass. A null example removes nothing.
     void RemoveAttribute(Tag tag, Ref<IAttribute> example);
 
     void RemoveAttributes(Tag tag, const auto& examples)

@@ -10,12 +10,15 @@ REGISTER_TYPES(AttackSpeedBonusAttributeHandler);
 
 void AttackSpeedBonusAttributeHandler::Describe(TypeBuilder<AttackSpeedBonusAttributeHandler>& type)
 {
-    type.Field("_operationsController", &AttackSpeedBonusAttributeHandler::_operationsController);
+    type.Field("_operationsController", &AttackSpeedBonusAttributeHandler::_operationsController)
+        .Field("_attackSpeedBonusAttribute", &AttackSpeedBonusAttributeHandler::_attackSpeedBonusAttribute);
 }
 
 void AttackSpeedBonusAttributeHandler::Awake()
 {
-    _attackSpeedBonusAttribute = _attributable->GetAttribute<CharacteristicsTag, AttackSpeedBonusAttribute>();
+    if (!_attackSpeedBonusAttribute)
+        _attackSpeedBonusAttribute =
+            Share(_attributable->GetAttribute<CharacteristicsTag, AttackSpeedBonusAttribute>());
 }
 
 void AttackSpeedBonusAttributeHandler::OnEnable()

@@ -19,7 +19,7 @@ private:
     void HandleValueChange();
 
     Ref<OperationsController> _operationsController;
-    Ref<AttackSpeedBonusAttribute> _attackSpeedBonusAttribute;
+    std::shared_ptr<AttackSpeedBonusAttribute> _attackSpeedBonusAttribute; // the unit's when none is given
 };
 
 } // namespace game

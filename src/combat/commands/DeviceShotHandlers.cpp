@@ -79,7 +79,15 @@ Async<> Gameplay::ShootAttributeHandler::Shoot()
 
 void ThrowableSkillUseHandler::Describe(TypeBuilder<ThrowableSkillUseHandler>& type)
 {
-    type.Field("_targetsMask", &ThrowableSkillUseHandler::_targetsMask);
+    type.Field("_targetsMask", &ThrowableSkillUseHandler::_targetsMask)
+        .Field("_spawnPointAttribute", &ThrowableSkillUseHandler::_spawnPointAttribute);
+}
+
+Ref<Transform> ThrowableSkillUseHandler::SpawnPoint() const
+{
+    if (const Ref<Transform> own = _spawnPointAttribute ? _spawnPointAttribute->Value() : nullptr)
+        return own;
+    return DeviceShotHandler::SpawnPoint();
 }
 
 void ThrowableSkillUseHandler::HandleAttributeAdding(Tag tag, IAttribute& attribute)

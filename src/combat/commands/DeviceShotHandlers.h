@@ -14,6 +14,7 @@ class FactoriesManager;
 class ICombatTarget;
 class ItemsManager;
 class ProjectilesFactory;
+class SpawnPointAttribute;
 
 /// Base of the handlers on a device that launch the projectile named by the device's item.
 class DeviceShotHandler : public AttributeHandler {
@@ -22,7 +23,7 @@ public:
 
 protected:
     Ref<ICombatTarget> OwnersTarget() const;
-    Ref<Transform> SpawnPoint() const;
+    virtual Ref<Transform> SpawnPoint() const;
     Async<> Launch(Vector3 targetPosition);
 
 private:
@@ -56,8 +57,10 @@ private:
     void HandleAttributeAdding(Tag tag, IAttribute& attribute) override;
     Async<> Throw();
     Ref<ICombatTarget> ChooseTarget() const;
+    Ref<Transform> SpawnPoint() const override;
 
     LayerMask _targetsMask;
+    std::shared_ptr<SpawnPointAttribute> _spawnPointAttribute; // the device's when none is given
 };
 
 } // namespace game

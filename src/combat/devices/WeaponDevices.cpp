@@ -14,9 +14,15 @@ void WeaponDevice::Refresh()
     _ownerAttributable->AddAttribute<EffectsTag, ReloadEffectAttribute>();
 }
 
+void RangedWeaponDevice::Describe(TypeBuilder<RangedWeaponDevice>& type)
+{
+    type.Field("_magazineCapacityAttribute", &RangedWeaponDevice::_magazineCapacityAttribute);
+}
+
 void RangedWeaponDevice::OnEnable()
 {
-    _magazineCapacityAttribute = GetAttribute<CharacteristicsTag, MagazineCapacityAttribute>();
+    if (!_magazineCapacityAttribute)
+        _magazineCapacityAttribute = Share(GetAttribute<CharacteristicsTag, MagazineCapacityAttribute>());
 }
 
 void RangedWeaponDevice::Use()

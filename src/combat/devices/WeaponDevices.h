@@ -15,13 +15,15 @@ public:
 /// A gun: each use fires one round of its magazine.
 class RangedWeaponDevice : public WeaponDevice {
 public:
+    static void Describe(TypeBuilder<RangedWeaponDevice>& type);
+
     void Use() override;
     void Deactivate() override;
 
 private:
     void OnEnable() override;
 
-    Ref<MagazineCapacityAttribute> _magazineCapacityAttribute;
+    std::shared_ptr<MagazineCapacityAttribute> _magazineCapacityAttribute; // its own bag's when none is given
 };
 
 /// A blade: every swing asks for a reload, whose time is the pause between swings.

@@ -10,9 +10,15 @@ namespace game {
 
 REGISTER_TYPES(HealthAttributeHandler, BlockerHealthAttributeHandler);
 
+void HealthAttributeHandler::Describe(TypeBuilder<HealthAttributeHandler>& type)
+{
+    type.Field("_healthAttribute", &HealthAttributeHandler::_healthAttribute);
+}
+
 void HealthAttributeHandler::Awake()
 {
-    _healthAttribute = _attributable->GetAttribute<CharacteristicsTag, HealthAttribute>();
+    if (!_healthAttribute)
+        _healthAttribute = Share(_attributable->GetAttribute<CharacteristicsTag, HealthAttribute>());
 }
 
 void HealthAttributeHandler::OnEnable()

@@ -13,12 +13,15 @@ class HealthAttribute;
 
 /// Marks a unit dead when its health runs out, and heals it for its next life when it is put away.
 class HealthAttributeHandler : public AttributeHandler {
+public:
+    static void Describe(TypeBuilder<HealthAttributeHandler>& type);
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<HealthAttribute> _healthAttribute;
+    std::shared_ptr<HealthAttribute> _healthAttribute; // the unit's when none is given
 
 private:
     void HandleDamageTaking();

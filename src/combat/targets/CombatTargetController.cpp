@@ -218,8 +218,12 @@ Async<> CombatTargetController::ReplaceDeadTarget()
 
 void CombatTargetController::HandleAttack(const std::shared_ptr<AttackData>& hit)
 {
-    if (hit && !Target())
-        SetTarget(hit->GetValueOr<DynamicsTag, AttackerAttribute>());
+    if (!hit || Target())
+        return;
+    // A shot may land after its shooter has died.
+    if (const Ref<ICombatTarget> attacker = hit->GetValueOr<DynamicsTag, AttackerAttribute>();
+        attacker && IsTargetable(*attacker))
+        SetTarget(attacker);
 }
 
 void CombatTargetController::HandleBlockerRemoved(const BlockerRemovedEvent& event)

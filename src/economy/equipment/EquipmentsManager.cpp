@@ -30,10 +30,12 @@ void EquipmentsManager::Construct(EquipmentsConfig& equipmentsConfig, DatabaseMa
 
 void EquipmentsManager::Initialize()
 {
+    for (const Ref<EquipmentAttribute> defaultSlot : _equipmentsConfig->DefaultEquipmentAttributes())
+        _equipmentAttributes.push_back(CopyOf(*defaultSlot));
     const auto saved = _databaseManager->Load<EquipmentSlots>(_equipmentsConfig->EquipmentsDatabaseKey());
-    for (const Ref<EquipmentAttribute> defaultSlot : _equipmentsConfig->DefaultEquipmentAttributes()) {
-        const auto& slot = _equipmentAttributes.emplace_back(CopyOf(*defaultSlot));
-        if (const Ref<EquipmentAttribute> savedSlot = saved ? FindSlot(*saved, slot->GetType()) : nullptr)
+    for (const std::shared_ptr<EquipmentAttribute>& savedSlot : saved.value_or(EquipmentSlots())) {
+        if (const Ref<EquipmentAttribute> slot =
+                savedSlot ? FindSlot(_equipmentAttributes, savedSlot->GetType()) : nullptr)
             slot->SetInstance(*savedSlot);
     }
     Save();
