@@ -137,7 +137,10 @@ const std::vector<UnitMovementSpeedController::Walker>& UnitMovementSpeedControl
         cache.spawner == WatchedSpawner())
         return cache.walkers;
 
-    cache = {.application = &Application::Current(), .frame = Time::FrameCount(), .spawner = WatchedSpawner()};
+    cache.application = &Application::Current();
+    cache.frame = Time::FrameCount();
+    cache.spawner = WatchedSpawner();
+    cache.walkers.clear(); // keeps its room for the next frame
     for (const Ref<Unit>& unit : LivingEnemies())
         cache.walkers.push_back({unit, PositionOf(*unit), LegStart(*unit), LegEnd(*unit)});
     return cache.walkers;
