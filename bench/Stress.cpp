@@ -29,7 +29,8 @@ constexpr int kMostShotsPerFrame = 20;
 // the battle at its height, not of the pools filling up.
 constexpr int kWarmUpFrames = 300;
 constexpr int kTimedFrames = 1200;
-// Under callgrind a frame takes some fifty times as long, so fewer are counted.
+// Under callgrind a frame takes some fifty times as long, so the stress battle counts fewer. The growth counts them
+// all: the frames that cost most are a few, far apart.
 constexpr int kCountedFrames = 200;
 // Set in the process that callgrind runs, to the crowd whose frames it counts.
 constexpr char kCountedCrowdVariable[] = "MERGEHOLD_COUNTED_CROWD";
@@ -152,13 +153,13 @@ std::optional<double> ReadFigure(const std::filesystem::path& file, std::string_
 
 /// Runs this program again under callgrind, which counts only the instructions of the counted frames; each costs the
 /// same on a busy machine as on a quiet one. In that second process it plays the battle itself, and gives 0.
-double InstructionsPerFrame(int enemies)
+double InstructionsPerFrame(int enemies, int frames)
 {
     if (const char* counted = std::getenv(kCountedCrowdVariable)) {
         if (std::atoi(counted) == enemies) {
             StressBattle battle(enemies);
             battle.TimeFrames(kWarmUpFrames);
-            battle.CountedFrames(kCountedFrames);
+            battle.CountedFrames(frames);
         }
         return 0;
     }
@@ -181,7 +182,7 @@ double InstructionsPerFrame(int enemies)
         return std::nan("");
     }
     std::filesystem::remove_all(folder);
-    return *total / kCountedFrames;
+    return *total / frames;
 }
 
 TEST(Bench, Stress)
@@ -198,13 +199,13 @@ TEST(Bench, Growth)
 
 TEST(Bench, StressInstructions)
 {
-    Report("stress_instructions", InstructionsPerFrame(200));
+    Report("stress_instructions", InstructionsPerFrame(200, kCountedFrames));
 }
 
 TEST(Bench, GrowthInstructions)
 {
-    const double few = InstructionsPerFrame(100);
-    Report("growth_instructions_x4", InstructionsPerFrame(400) / few);
+    const double few = InstructionsPerFrame(100, kTimedFrames);
+    Report("growth_instructions_x4", InstructionsPerFrame(400, kTimedFrames) / few);
 }
 
 } // namespace
