@@ -9,7 +9,12 @@
 #include "motion/projectiles/ProjectilesFactory.h"
 #include "support/game/BattleTest.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <unordered_set>
+
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -24,6 +29,11 @@ constexpr int kMostShotsPerFrame = 20;
 // the battle at its height, not of the pools filling up.
 constexpr int kWarmUpFrames = 300;
 constexpr int kTimedFrames = 1200;
+// Under callgrind a frame takes some fifty times as long, so the stress battle counts fewer. The growth counts them
+// all: the frames that cost most are a few, far apart.
+constexpr int kCountedFrames = 200;
+// Set in the process that callgrind runs, to the crowd whose frames it counts.
+constexpr char kCountedCrowdVariable[] = "MERGEHOLD_COUNTED_CROWD";
 
 constexpr std::pair<const char*, const char*> kBoard[] = {
     {"Mortar Turret", "A3"},    {"Rocket Turret", "D3"},  {"Chainsaw Turret", "A1"}, {"Katana Boy", "B1"},
@@ -77,6 +87,9 @@ public:
         return times;
     }
 
+    /// Those that callgrind counts, by this name.
+    [[gnu::noinline]] void CountedFrames(int count) { TimeFrames(count); }
+
 private:
     void SetCrowd(int enemies)
     {
@@ -127,6 +140,51 @@ std::vector<double> FrameTimesWith(int enemies)
     return times;
 }
 
+/// The number that follows `key` on a line of its own.
+std::optional<double> ReadFigure(const std::filesystem::path& file, std::string_view key)
+{
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(key))
+            return std::stod(line.substr(key.size()));
+    }
+    return std::nullopt;
+}
+
+/// Runs this program again under callgrind, which counts only the instructions of the counted frames; each costs the
+/// same on a busy machine as on a quiet one. In that second process it plays the battle itself, and gives 0.
+double InstructionsPerFrame(int enemies, int frames)
+{
+    if (const char* counted = std::getenv(kCountedCrowdVariable)) {
+        if (std::atoi(counted) == enemies) {
+            StressBattle battle(enemies);
+            battle.TimeFrames(kWarmUpFrames);
+            battle.CountedFrames(frames);
+        }
+        return 0;
+    }
+
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("mergehold-callgrind-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const auto profile = folder / fmt::format("{}.out", enemies);
+    const auto log = folder / fmt::format("{}.log", enemies);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command = fmt::format(
+        "{}={} valgrind --tool=callgrind --collect-atstart=no "
+        "--toggle-collect='*StressBattle::CountedFrames*' --callgrind-out-file='{}' '{}' "
+        "--gtest_filter='{}.{}' >'{}' 2>&1",
+        kCountedCrowdVariable, enemies, profile.string(), std::filesystem::read_symlink("/proc/self/exe").string(),
+        test.test_suite_name(), test.name(), log.string());
+    const int status = std::system(command.c_str());
+    const std::optional<double> total = ReadFigure(profile, "totals:");
+    if (status != 0 || !total) {
+        ADD_FAILURE() << "callgrind did not count the frames; see " << log;
+        return std::nan("");
+    }
+    std::filesystem::remove_all(folder);
+    return *total / frames;
+}
+
 TEST(Bench, Stress)
 {
     const std::vector<double> times = FrameTimesWith(200);
@@ -137,6 +195,17 @@ TEST(Bench, Stress)
 TEST(Bench, Growth)
 {
     Report("growth_x4", Median(FrameTimesWith(400)) / Median(FrameTimesWith(100)));
+}
+
+TEST(Bench, StressInstructions)
+{
+    Report("stress_instructions", InstructionsPerFrame(200, kCountedFrames));
+}
+
+TEST(Bench, GrowthInstructions)
+{
+    const double few = InstructionsPerFrame(100, kTimedFrames);
+    Report("growth_instructions_x4", InstructionsPerFrame(400, kTimedFrames) / few);
 }
 
 } // namespace

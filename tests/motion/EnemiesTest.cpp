@@ -1,3 +1,4 @@
+#include "attributes/operations/OperationInfo.h"
 #include "battle/board/Cell.h"
 #include "battle/events/GameEvents.h"
 #include "battle/field/InputAxisController.h"
@@ -246,6 +247,37 @@ TEST_F(EnemiesTest, ARunnerQueuesBehindABruteInEveryLife)
 
     Strike(brute->GetGameObject(), 1000);
     EXPECT_GT(StatOf<MovementSpeedAttribute>(runner), 2);
+}
+
+TEST_F(EnemiesTest, ASlowdownReachesTheTailOfAColumnAtOnceAndEachHearsOfItTwice)
+{
+    const auto slow = [](Ref<Unit> enemy, const char* id, float factor) {
+        enemy->ApplyOperationInfo(OperationInfo::Constant<MovementSpeedAttribute>(id, OperationType::Multiply,
+                                                                                  SelectionBehavior::Add, factor));
+    };
+    ReplaceWaves(R"([{ "_spawnersData": [[{ "_unitType": "Slime", "_unitCount": 6, "_spawnInterval": 0.5 }]] }])");
+    LoadQuietField();
+    StartWaves();
+    RunUntil([&] { return Wave().size() == 6; }, "the column");
+    RunFrames(3);
+    const std::vector<Ref<Unit>> column = Wave();
+    // Each keeps to the speed of the one ahead, and is itself held back, so that each is slower than the last.
+    for (const Ref<Unit>& follower : column | std::views::drop(1))
+        slow(follower, "held back", 0.8f);
+    RunFrames(2);
+    int tailChanges = 0;
+    column.back()->GetAttribute<CharacteristicsTag, MovementSpeedAttribute>()->OnValueChanged.Subscribe(
+        column.back(), [&] { ++tailChanges; });
+
+    slow(column.front(), "slowdown", 0.5f);
+    float expected = 1.1f * 0.5f;
+    EXPECT_NEAR(StatOf<MovementSpeedAttribute>(column.front()), expected, 1e-4f);
+    for (const Ref<Unit>& follower : column | std::views::drop(1)) {
+        expected *= 0.8f;
+        EXPECT_NEAR(StatOf<MovementSpeedAttribute>(follower), expected, 1e-4f);
+    }
+    // Its bonus is taken off and the new one put on: not once for every change ahead of it.
+    EXPECT_EQ(tailChanges, 2);
 }
 
 TEST_F(EnemiesTest, TheTiltBlendsBetweenTheFourWaysOfTravel)

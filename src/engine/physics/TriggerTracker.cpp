@@ -75,29 +75,37 @@ void TriggerTracker::FindContacts(ColliderIndex& colliders)
 
 void TriggerTracker::ReportExits()
 {
-    for (const Contact& contact : _previous) {
-        if (std::binary_search(_contacts.begin(), _contacts.end(), contact))
-            continue;
+    ForEachMissing(_previous, _contacts, [](const Contact& contact) {
         Tell(contact.trigger, &ITriggerListener::OnTriggerExit, contact.visitor);
         Tell(contact.visitor, &ITriggerListener::OnTriggerExit, contact.trigger);
-    }
+    });
 }
 
 void TriggerTracker::ReportEntries()
 {
-    for (Contact& contact : _contacts) {
-        if (std::binary_search(_previous.begin(), _previous.end(), contact))
-            continue;
-
+    ForEachMissing(_contacts, _previous, [](Contact& contact) {
         // An earlier listener may have switched one side off; such a contact never began and has no exit.
         if (!IsPresent(contact.trigger) || !IsPresent(contact.visitor)) {
             contact.trigger = nullptr;
-            continue;
+            return;
         }
         Tell(contact.trigger, &ITriggerListener::OnTriggerEnter, contact.visitor);
         Tell(contact.visitor, &ITriggerListener::OnTriggerEnter, contact.trigger);
-    }
+    });
     std::erase_if(_contacts, [](const Contact& contact) { return !contact.trigger; });
+}
+
+void TriggerTracker::ForEachMissing(std::vector<Contact>& contacts, const std::vector<Contact>& others,
+                                    const std::function<void(Contact&)>& report)
+{
+    // Both are sorted, so one walk along each finds them.
+    auto other = others.begin();
+    for (Contact& contact : contacts) {
+        while (other != others.end() && *other < contact)
+            ++other;
+        if (other == others.end() || contact < *other)
+            report(contact);
+    }
 }
 
 } // namespace engine

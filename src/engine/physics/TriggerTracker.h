@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,9 @@ private:
     void FindContacts(ColliderIndex& colliders);
     void ReportExits();
     void ReportEntries();
+    /// Those of `contacts` that `others` lacks.
+    static void ForEachMissing(std::vector<Contact>& contacts, const std::vector<Contact>& others,
+                               const std::function<void(Contact&)>& report);
 
     std::vector<Contact> _contacts; // both sorted
     std::vector<Contact> _previous;

@@ -23,7 +23,8 @@ void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach 
                               std::vector<void*>* all)
 {
     for (const auto& component : object._components) {
-        void* match = component->GetType().IsA(type) ? CastTo(component.get(), type) : nullptr;
+        const Type& own = component->GetType();
+        void* match = own.IsA(type) ? own.Upcast(dynamic_cast<void*>(component.get()), type) : nullptr;
         if (match && !all)
             return match;
         if (match)

@@ -30,6 +30,20 @@ Vector3 LegEnd(const Unit& unit)
     return unit.GetValueOr<VariablesTag, MovePositionAttribute>();
 }
 
+/// A new bonus replaces the old in two steps, each telling the follower of a new speed. Were every follower to
+/// apply its own bonus at once, each place down a column would answer twice as often as the one before it. So
+/// while one applies its bonus, those behind it only note theirs, and apply it, once, when their turn comes.
+struct Column {
+    bool isSettling = false;
+    std::vector<Ref<UnitMovementSpeedController>> waiting;
+};
+
+Column& TheColumn()
+{
+    static Column column;
+    return column;
+}
+
 } // namespace
 
 REGISTER_TYPES(UnitMovementSpeedController);
@@ -123,7 +137,10 @@ const std::vector<UnitMovementSpeedController::Walker>& UnitMovementSpeedControl
         cache.spawner == WatchedSpawner())
         return cache.walkers;
 
-    cache = {.application = &Application::Current(), .frame = Time::FrameCount(), .spawner = WatchedSpawner()};
+    cache.application = &Application::Current();
+    cache.frame = Time::FrameCount();
+    cache.spawner = WatchedSpawner();
+    cache.walkers.clear(); // keeps its room for the next frame
     for (const Ref<Unit>& unit : LivingEnemies())
         cache.walkers.push_back({unit, PositionOf(*unit), LegStart(*unit), LegEnd(*unit)});
     return cache.walkers;
@@ -159,8 +176,42 @@ void UnitMovementSpeedController::AdjustUnitSpeedBonus(float value)
     if (AreFloatsEqual(_currentSpeedBonus, value))
         return;
     _currentSpeedBonus = value;
+    Column& column = TheColumn();
+    if (column.isSettling) {
+        if (!std::exchange(_isWaiting, true))
+            column.waiting.emplace_back(this);
+        return;
+    }
+
+    // Cleared even when an application fails, so that the next change is not taken for part of this one.
+    struct Settling {
+        Column& column;
+        ~Settling()
+        {
+            for (const Ref<UnitMovementSpeedController>& follower : column.waiting) {
+                if (follower)
+                    follower->_isWaiting = false;
+            }
+            column.waiting.clear();
+            column.isSettling = false;
+        }
+    } settling{column};
+    column.isSettling = true;
+    ApplySpeedBonus();
+    for (std::size_t next = 0; next < column.waiting.size(); ++next) {
+        const Ref<UnitMovementSpeedController> follower = column.waiting[next];
+        if (!follower)
+            continue;
+        follower->_isWaiting = false;
+        if (follower->IsActiveAndEnabled())
+            follower->ApplySpeedBonus();
+    }
+}
+
+void UnitMovementSpeedController::ApplySpeedBonus()
+{
     _unit->ApplyOperationInfo(OperationInfo::Constant<MovementSpeedAttribute>(
-        "Near units adjuster", OperationType::Increment, SelectionBehavior::Replace, value));
+        "Near units adjuster", OperationType::Increment, SelectionBehavior::Replace, _currentSpeedBonus));
 }
 
 void UnitMovementSpeedController::UnsubscribeFromNearestUnit()

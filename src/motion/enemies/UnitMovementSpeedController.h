@@ -37,6 +37,7 @@ private:
                                   float minProgress) const;
     void HandleNearestUnitSpeed();
     void AdjustUnitSpeedBonus(float value);
+    void ApplySpeedBonus();
     void UnsubscribeFromNearestUnit();
     bool AreFloatsEqual(float a, float b) const { return std::abs(a - b) < _comparisonEpsilon; }
     void OnNearestUnitDeadHandler();
@@ -46,9 +47,10 @@ private:
     float _detectionRange = 2.0f;
     float _comparisonEpsilon = 0.01f;
 
-    float _currentSpeedBonus = 0.0f; // never above 0
+    float _currentSpeedBonus = 0.0f; // never above 0; ahead of the unit's speed while the column settles
     float _baseSpeed = 0.0f;
     Ref<Unit> _nearestUnit;
+    bool _isWaiting = false; // to apply its bonus while the column settles
 };
 
 } // namespace game

@@ -64,14 +64,19 @@ void PointMover::Move()
 
     const Vector3 offset = GroundOffset();
     const float step = Speed() * Time::DeltaTime();
+    const bool turns = SqrLength(offset) > kEpsilon;
+    // Worked out while the pose is fresh. After the step it would be computed again, and the step's news of a move
+    // would go down the children a second time with the turn.
+    const Quaternion facing = turns ? RotateTowards(_transform->Rotation(), LookRotation(offset),
+                                                    _rotationSpeedAttribute->Value() * Time::DeltaTime())
+                                    : Quaternion();
     if (Length(offset) <= step)
         _transform->SetPosition(_movePositionAttribute->Value());
     else
         _transform->Translate(Normalized(offset) * step);
 
-    if (SqrLength(offset) > kEpsilon) {
-        const float turn = _rotationSpeedAttribute->Value() * Time::DeltaTime();
-        _transform->SetRotation(RotateTowards(_transform->Rotation(), LookRotation(offset), turn));
+    if (turns) {
+        _transform->SetRotation(facing);
         _attributable->GetOrAddAttribute<EffectsTag, MoveEffectAttribute>();
     }
 }
