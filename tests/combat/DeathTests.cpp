@@ -4,10 +4,12 @@
 #include "economy/pickups/ItemInstance.h"
 #include "economy/rewards/RewardAttribute.h"
 #include "economy/rewards/Rewards.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "frame/events/EventsManager.h"
 #include "frame/factories/FactoriesManager.h"
 #include "presentation/effects/VFXFactory.h"
+#include "presentation/effects/VFXInstance.h"
 
 namespace game {
 
@@ -66,6 +68,25 @@ TEST_F(Deaths, AMimicOpensAMysteryDrawThenShrinksAndComesBackWhole)
     Reuse(mimic);
     RunSeconds(1);
     EXPECT_EQ(body->LocalScale(), kOne);
+}
+
+TEST_F(Deaths, ASlimeBurstsInTheColoursItsTemplateGives)
+{
+    const Ref<Unit> slime = AddDummy(0, R"("SlimeDeathVFXHandler": {
+        "_attributable": "/", "_spawnPoint": "/", "_vfxContracts": ["effects/deaths#Slime"],
+        "_cloud": "#ff0000", "_decal": "#00ff00", "_spark": "#0000ff", "_flashParticle": "#ffff00" })");
+    Hurt(slime, 100);
+    RunFrames(3);
+
+    const auto bursts = GetSystem<Scenes>().FindComponents<DeathVFXInstance>();
+    ASSERT_EQ(bursts.size(), 1u);
+    const auto colorOf = [&](std::string_view part) {
+        return bursts[0]->GetTransform()->Find(part)->GetComponent<ParticleSystem>()->StartColor();
+    };
+    EXPECT_EQ(colorOf("Cloud"), Color::Red());
+    EXPECT_EQ(colorOf("Stain"), Color::Green());
+    EXPECT_EQ(colorOf("Sparks"), Color::Blue());
+    EXPECT_EQ(colorOf("Drops"), Color::Yellow());
 }
 
 TEST_F(Deaths, AFinishedEffectGoesBackToItsPoolAndPlaysAgain)

@@ -1,5 +1,6 @@
 #include "devtools/generators/Generators.h"
 #include "attributes/bag/Attributable.h"
+#include "devtools/generated/CloakAttribute.h"
 #include "devtools/generated/CourageAttributeHandler.h"
 #include "devtools/generators/TestTypes.h"
 #include "engine/serial/Serializer.h"
@@ -45,6 +46,7 @@ TEST_F(Generators, WriteExactlyTheCompiledSamples)
 
     SimpleAttributeGenerator::Generate(output, "CourageAttribute", "FloatAttribute", true, "float");
     AttributeGenerator(kSources).Generate(Type::Find("DamageAttribute"), output, "FrostDamageAttribute", "game");
+    AttributeGenerator(kSources).Generate(Type::Find("GarmentAttribute"), output, "CloakAttribute", "game");
     HandleCodeGenerator(kSources).GenerateAttributeHandler(Type::Find("NameAttribute"), output, "sample");
     HandleCodeGenerator(kSources).GenerateAttributeHandler(Type::Find("SuicideAttribute"), output, "game");
 
@@ -65,6 +67,21 @@ TEST_F(Generators, AGeneratedHandlerFollowsItsAttributeWhileEnabled)
 
     EXPECT_THAT(meter->readings, ::testing::ElementsAre(2));
     EXPECT_EQ(CopyOf(*courage)->Value(), 3);
+}
+
+// A slot's base is copied as a bare slot and equals only itself: a cloak would not survive being copied.
+TEST_F(Generators, AGeneratedAttributeIsCopiedComparedAndHashedAsItsOwnClass)
+{
+    const auto cloak = Make<CloakAttribute>();
+    cloak->SetValue("Red Cloak");
+    const std::shared_ptr<IAttribute> copy = cloak->CopyInstance();
+
+    ASSERT_TRUE(Is<CloakAttribute>(copy));
+    EXPECT_EQ(Cast<CloakAttribute>(copy)->Value(), "Red Cloak");
+    EXPECT_TRUE(cloak->Equals(*copy));
+    EXPECT_FALSE(cloak->Equals(*Make<GarmentAttribute>()));
+    EXPECT_EQ(cloak->GetHashCode(), copy->GetHashCode());
+    EXPECT_EQ(cloak->GetHashCode(), std::hash<std::string>()("CloakAttribute"));
 }
 
 TEST_F(Generators, RefuseMissingArgumentsAndFolders)

@@ -73,6 +73,11 @@ TEST(Lessons, AThirdTurretDoesNotStartTheFirstMergeTwice)
     }
     game.ExpectFreePlay();
     EXPECT_EQ(pause->GetComponent<CanvasGroup>()->Alpha(), 1);
+
+    EXPECT_TRUE(game.Find<TutorialGameplayScreen>()) << "the finished lesson keeps its overlay until it goes";
+    game.Get<EventsManager>().Fire<GameLostEvent>();
+    game.WaitFor<LoseScreen>();
+    EXPECT_FALSE(game.Find<TutorialGameplayScreen>());
 }
 
 TEST(Lessons, MergingTwoCellTurretsLeavesEveryCellInPlay)

@@ -193,6 +193,32 @@ TEST_F(BattleScreens, TheOverviewGrowsByRowsScrollsToATappedCellAndShrinksAgain)
     EXPECT_EQ(Grid<GachaPauseSkillContainer>(), std::vector<std::string>(8));
 }
 
+TEST_F(BattleScreens, TheOverviewFillsItsUnitsBeforeItsSkills)
+{
+    ShowHud();
+    const std::vector<std::string> turrets(9, "Minigun Turret");
+    for (const std::string& turret : turrets)
+        SpawnUnit(turret);
+    Pick(turrets);
+    Pick({"Sharpen"});
+
+    Tap("Pause");
+    int growingFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        if (!Find<PauseScreen>())
+            continue;
+        if (Grid<GachaPauseUnitContainer>().size() == 12)
+            break;
+        ++growingFrames;
+        EXPECT_EQ(Grid<GachaPauseSkillContainer>().front(), "") << "frame " << frame;
+    }
+    EXPECT_GT(growingFrames, 0) << "the unit grid grew at once";
+    RunFrames(5);
+    EXPECT_EQ(std::ranges::count(Grid<GachaPauseUnitContainer>(), "Minigun Turret"), 9);
+    EXPECT_EQ(Grid<GachaPauseSkillContainer>().front(), "Sharpen");
+}
+
 TEST_F(BattleScreens, TotalsAddUpTheBonusesOfAllPicks)
 {
     const std::pair<std::string, std::string> cases[] = {

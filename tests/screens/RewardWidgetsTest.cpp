@@ -94,6 +94,27 @@ TEST_F(RewardWidgets, ACustomizationShowsOnlyTheLastOfQuickChoices)
     EXPECT_THAT(slot->Child(0)->ObjectName(), testing::HasSubstr("Marble"));
 }
 
+TEST_F(RewardWidgets, ACustomizationChosenAgainIsShownAfreshButNotWhenItsObjectWakesAgain)
+{
+    const auto slot = Build(R"({ "components": { "CustomizationObject": {
+        "_customizationDataId": "Pedestal", "_customizationViewContainer": "." } } })");
+    RunFrames(5);
+    ASSERT_EQ(slot->GetTransform()->ChildCount(), 1);
+    const Ref<Transform> first = slot->GetTransform()->Child(0);
+
+    slot->SetActive(false);
+    slot->SetActive(true);
+    RunFrames(5);
+    EXPECT_EQ(slot->GetTransform()->Child(0), first) << "a pooled preview keeps what it shows";
+
+    Get<CustomizationsManager>().SetCustomizationOption("Pedestal", "Velvet");
+    RunFrames(5);
+    ASSERT_EQ(slot->GetTransform()->ChildCount(), 1);
+    EXPECT_NE(slot->GetTransform()->Child(0), first);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(slot->GetTransform()->Child(0)->ObjectName(), testing::HasSubstr("Velvet"));
+}
+
 TEST_F(RewardWidgets, AnOfferGetsTheViewOfItsOwnTypeElseTheFirstListedForABase)
 {
     for (const char* view : {"plain", "premium"})

@@ -32,6 +32,8 @@ TEST(Shots, FirstBattle)
     game.SaveShot("lesson-walk");
     for (const char* name : {"second-card", "merge", "move"})
         ShootAndFollow(game, name);
+    game.RunSeconds(1);
+    game.SaveShot("lesson-done");
 }
 
 TEST(Shots, LaterLessons)

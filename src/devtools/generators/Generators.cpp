@@ -1,5 +1,6 @@
 #include "devtools/generators/Generators.h"
 
+#include "attributes/bag/IAttribute.h"
 #include "devtools/generators/IndentedStringBuilder.h"
 
 #include <fstream>
@@ -67,13 +68,27 @@ std::string HeaderOf(const Type& type, const fs::path& sourceRoot)
     throw Error("No header under {} defines {}", sourceRoot.string(), type.Name());
 }
 
+// Copied as its own class, and equal to, and hashed as, its own class and those below it, whatever the base does.
+constexpr char kAttributeDeclaration[] = R"(class {name} : public {base} {{
+public:
+    std::shared_ptr<IAttribute> CopyInstance() const override {{ return CopyAs<{name}>(); }}
+
+protected:
+    const Type* IdentityClass() const override {{ return &TypeOf<{name}>(); }}
+}};
+)";
+
+/// A base that is no attribute gives a class with nothing of its own.
 ClassFiles Attribute(const std::string& name, const std::string& base, std::string baseHeader,
-                     std::string namespaceName)
+                     std::string namespaceName, bool isAttribute = true)
 {
+    const std::string declaration =
+        isAttribute ? fmt::format(kAttributeDeclaration, fmt::arg("name", name), fmt::arg("base", base))
+                    : fmt::format("class {} : public {} {{}};\n", name, base);
     return {.name = name,
             .namespaceName = std::move(namespaceName),
             .includes = {std::move(baseHeader)},
-            .declaration = fmt::format("class {} : public {} {{}};\n", name, base)};
+            .declaration = declaration};
 }
 
 constexpr char kHandlerDeclaration[] = R"(class {handler} : public AttributeHandler {{
@@ -162,7 +177,8 @@ void AttributeGenerator::Generate(const Type* baseClassType, const fs::path& out
     if (newClassName.empty())
         throw Error("New class name cannot be null or empty. (newClassName)");
     fs::create_directories(outputDirectory);
-    Write(Attribute(newClassName, baseClassType->Name(), HeaderOf(*baseClassType, _sourceRoot), namespaceName),
+    Write(Attribute(newClassName, baseClassType->Name(), HeaderOf(*baseClassType, _sourceRoot), namespaceName,
+                    baseClassType->IsA(TypeOf<IAttribute>())),
           outputDirectory);
 }
 

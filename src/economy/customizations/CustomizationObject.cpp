@@ -23,7 +23,9 @@ void CustomizationObject::Construct(CustomizationsManager& customizationsManager
 void CustomizationObject::OnEnable()
 {
     _customizationsManager->OnCustomizationOptionChanged.Subscribe(this, &CustomizationObject::OnOptionChanged);
-    Display().Forget();
+    // A pooled preview comes back with the choice still standing in it.
+    if (_customizationsManager->GetCustomizationOptionData(_customizationDataId) != _shownOption)
+        Display().Forget();
 }
 
 void CustomizationObject::OnDisable()
@@ -42,9 +44,10 @@ Async<> CustomizationObject::Display()
 {
     const Ref<CustomizationOptionData> option =
         _customizationsManager->GetCustomizationOptionData(_customizationDataId);
-    if (!option || std::exchange(_shownOption, option) == option)
+    if (!option)
         co_return;
 
+    _shownOption = option;
     if (_customizationViewContract)
         _assetsManager->RevokeAsset(_customizationViewContract);
     _customizationViewContract = option->GetValueOr<StaticsTag, ObjectificationAttribute>();

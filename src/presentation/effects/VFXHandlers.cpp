@@ -40,11 +40,40 @@ Async<Ref<VFXInstance>> DeathVFXHandler::SpawnVFX()
     co_return effect;
 }
 
+void SlimeDeathVFXHandler::Describe(TypeBuilder<SlimeDeathVFXHandler>& type)
+{
+    type.Field("_cloud", &SlimeDeathVFXHandler::_cloud)
+        .Field("_decal", &SlimeDeathVFXHandler::_decal)
+        .Field("_spark", &SlimeDeathVFXHandler::_spark)
+        .Field("_fleshBase", &SlimeDeathVFXHandler::_fleshBase)
+        .Field("_fleshGlow", &SlimeDeathVFXHandler::_fleshGlow)
+        .Field("_fleshCubemap", &SlimeDeathVFXHandler::_fleshCubemap)
+        .Field("_flashParticle", &SlimeDeathVFXHandler::_flashParticle);
+}
+
+void SlimeDeathVFXHandler::SetColors(const DeathColors& colors)
+{
+    _cloud = colors.cloud;
+    _decal = colors.decal;
+    _spark = colors.spark;
+    _flashParticle = colors.fleshParticle;
+    _fleshBase = colors.fleshBase;
+    _fleshGlow = colors.fleshGlow;
+    _fleshCubemap = colors.fleshCubemap;
+}
+
 Async<Ref<VFXInstance>> SlimeDeathVFXHandler::SpawnVFX()
 {
     const Ref<VFXInstance> effect = co_await DeathVFXHandler::SpawnVFX();
-    if (effect)
-        Cast<DeathVFXInstance>(effect)->SetColors(_colors);
+    if (effect) {
+        Cast<DeathVFXInstance>(effect)->SetColors({.cloud = _cloud,
+                                                   .decal = _decal,
+                                                   .spark = _spark,
+                                                   .fleshParticle = _flashParticle,
+                                                   .fleshBase = _fleshBase,
+                                                   .fleshGlow = _fleshGlow,
+                                                   .fleshCubemap = _fleshCubemap});
+    }
     co_return effect;
 }
 

@@ -34,11 +34,21 @@ private:
 /// Bursts a slime in the colours of its scheme.
 class SlimeDeathVFXHandler : public DeathVFXHandler {
 public:
-    void SetColors(const DeathColors& colors) { _colors = colors; }
+    static void Describe(TypeBuilder<SlimeDeathVFXHandler>& type);
+
+    /// For the deaths to come.
+    void SetColors(const DeathColors& colors);
     Async<Ref<VFXInstance>> SpawnVFX() override;
 
 private:
-    DeathColors _colors;
+    // Clear until a template or a colour scheme sets them.
+    Color _cloud = Color::Clear();
+    Color _decal = Color::Clear();
+    Color _spark = Color::Clear();
+    Color _fleshBase = Color::Clear();
+    Color _fleshGlow = Color::Clear();
+    Color _fleshCubemap = Color::Clear();
+    Color _flashParticle = Color::Clear();
 };
 
 /// Leaves one of its marks on the ground where a unit dies.

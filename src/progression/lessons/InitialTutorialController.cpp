@@ -155,8 +155,9 @@ void InitialTutorialController::UnitReplacedEventHandler(const UnitReplacedEvent
 
 void InitialTutorialController::CompleteTutorial()
 {
+    _overlay->StopMoveDrag();
     RestoreBoard();
-    End();
+    Finish();
     _tutorialStepAnchor->Complete();
 }
 

@@ -29,20 +29,31 @@ void LessonController::Construct(EventsManager& eventsManager, UiManager& uiMana
 
 void LessonController::Withdraw()
 {
-    _waits.Restart();
+    GiveBack();
     if (const Ref<TutorialGameplayScreen> overlay = std::exchange(_overlay, nullptr)) {
         overlay->Clear();
         _uiManager->HideUiElement(overlay);
     }
-    EnablePause();
-    if (_holdsTime)
-        ResumeTime();
 }
 
 void LessonController::End()
 {
     StopListening();
     Withdraw();
+}
+
+void LessonController::Finish()
+{
+    StopListening();
+    GiveBack();
+}
+
+void LessonController::GiveBack()
+{
+    _waits.Restart();
+    EnablePause();
+    if (_holdsTime)
+        ResumeTime();
 }
 
 Ref<GameplayScreen> LessonController::ShownHud() const

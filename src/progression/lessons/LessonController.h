@@ -35,6 +35,8 @@ protected:
     void Withdraw();
     /// The same, for good.
     void End();
+    /// For good as well, but the overlay stays up until the lesson goes.
+    void Finish();
 
     /// Null while a card choice hides it.
     Ref<GameplayScreen> ShownHud() const;
@@ -61,6 +63,8 @@ protected:
 private:
     void OnEnable() final;
     void OnDisable() final;
+    /// Cancels the waits, and gives time and the pause button back.
+    void GiveBack();
     /// A battle that starts after the lesson has taken the pause button starts its HUD afresh, with the button on.
     void KeepPauseOff();
 

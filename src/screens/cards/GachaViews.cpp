@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace game {
 
@@ -105,9 +106,20 @@ void GachaUpgradeView::Show(Ref<GachaData> card)
     _upgradeTier->GetGameObject()->SetActive(!tier.empty());
     _upgradeTier->SetText("+<size=110>" + tier);
     _nameText->SetColor(tier.empty() ? _defaultTextColor : _updatedTextColor);
-    _nameText->SetAutoSize(true);
     for (const Ref<AbstractDataView>& view : isUpgrade ? _upgradedViews : _defaultViews)
         view->Initialize(card);
+    RefreshName();
+}
+
+// Fits the name to its rectangle as it stands now rather than at the end of the frame, and lets whatever plays on
+// the name start over.
+void GachaUpgradeView::RefreshName()
+{
+    RebuildLayout(RectOf(*_nameText));
+    _nameText->SetAutoSize(true);
+    const Ref<GameObject> name = _nameText->GetGameObject();
+    name->SetActive(false);
+    name->SetActive(true);
 }
 
 void HeroIconGachaView::Describe(TypeBuilder<HeroIconGachaView>& type)

@@ -86,6 +86,7 @@ public:
 
 private:
     void Show(Ref<GachaData> card) override;
+    void RefreshName();
 
     Ref<Image> _frame;
     Ref<Text> _nameText;

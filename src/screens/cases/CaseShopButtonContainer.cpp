@@ -1,6 +1,7 @@
 #include "screens/cases/CaseShopButtonContainer.h"
 
 #include "economy/cases/CaseRewardHandler.h"
+#include "economy/inventories/InventoriesManager.h"
 #include "economy/offers/OfferAttributes.h"
 #include "economy/offers/OffersManager.h"
 #include "engine/Core.h"
@@ -22,10 +23,12 @@ void CaseShopButtonContainer::Describe(TypeBuilder<CaseShopButtonContainer>& typ
     type.Field("_button", &CaseShopButtonContainer::_button).Field("_offerData", &CaseShopButtonContainer::_offerData);
 }
 
-void CaseShopButtonContainer::Construct(OffersManager& offersManager, UiManager& uiManager)
+void CaseShopButtonContainer::Construct(OffersManager& offersManager, UiManager& uiManager,
+                                        InventoriesManager& inventoriesManager)
 {
     _offersManager = &offersManager;
     _uiManager = &uiManager;
+    _inventoriesManager = &inventoriesManager;
 }
 
 void CaseShopButtonContainer::Initialize(Ref<IData> data)

@@ -16,13 +16,15 @@ public:
     static void Describe(TypeBuilder<GameplayStopwatch>& type);
     void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
 
-    void Reset() { _elapsedTime = 0; }
+    void Reset();
 
 private:
+    void Start() override { Reset(); }
     void Update() override;
 
     Ref<Text> _text;
     float _elapsedTime = 0; // seconds of game time
+    bool _isRunning = false;
     GameplayManager* _gameplayManager = nullptr;
 };
 

@@ -18,6 +18,12 @@ void HandLayout::Describe(TypeBuilder<HandLayout>& type)
         .Field("_transitionDuration", &HandLayout::_transitionDuration);
 }
 
+void HandLayout::OnEnable()
+{
+    _cards.clear();
+    _cardRects.clear();
+}
+
 Ref<ExtraUnitContainer> HandLayout::FindCard(std::string_view unitId) const
 {
     const auto idOf = [](const Ref<ExtraUnitContainer>& card) { return IdOf(*Cast<IAttributable>(card->LastData())); };
@@ -29,12 +35,19 @@ void HandLayout::AddCard(Ref<ExtraUnitContainer> card)
 {
     _layoutTween.Kill();
     _cards.push_back(card);
+    _cardRects.push_back(&RectOf(*card));
     UpdateLayoutInstant();
 }
 
 void HandLayout::RemoveCard(Ref<ExtraUnitContainer> card)
 {
-    std::erase_if(_cards, [card](const Ref<ExtraUnitContainer>& held) { return !held || held == card; });
+    // A card destroyed with its screen goes as well.
+    for (std::size_t i = _cards.size(); i-- > 0;) {
+        if (!_cards[i] || _cards[i] == card) {
+            _cards.erase(_cards.begin() + static_cast<std::ptrdiff_t>(i));
+            _cardRects.erase(_cardRects.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
     _layoutTween.Kill();
     if (!_cards.empty())
         AnimateLayoutTransition();
@@ -44,9 +57,8 @@ void HandLayout::UpdateLayoutInstant()
 {
     for (int i = 0; i < Count(); ++i) {
         const Slot slot = ComputeLayoutForCard(i, Count());
-        RectTransform& rect = RectOf(*_cards[i]);
-        rect.SetAnchoredPosition(slot.position);
-        rect.SetLocalRotation(slot.rotation);
+        _cardRects[i]->SetAnchoredPosition(slot.position);
+        _cardRects[i]->SetLocalRotation(slot.rotation);
     }
     RestackCards();
 }
@@ -56,9 +68,8 @@ void HandLayout::AnimateLayoutTransition()
     const Sequence slide(this);
     for (int i = 0; i < Count(); ++i) {
         const Slot slot = ComputeLayoutForCard(i, Count());
-        RectTransform* rect = &RectOf(*_cards[i]);
-        slide.Join(TweenAnchoredPosition(rect, slot.position, _transitionDuration))
-            .Join(TweenLocalRotation(rect, slot.rotation, _transitionDuration));
+        slide.Join(TweenAnchoredPosition(_cardRects[i], slot.position, _transitionDuration))
+            .Join(TweenLocalRotation(_cardRects[i], slot.rotation, _transitionDuration));
     }
     _layoutTween = slide.OnComplete([this] { RestackCards(); });
 }

@@ -3,6 +3,10 @@
 #include "engine/Core.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace game {
 
 class ExtraUnitContainer;
@@ -29,7 +33,7 @@ public:
     Slot ComputeLayoutForCard(int index, int count) const;
 
 private:
-    void OnEnable() override { _cards.clear(); }
+    void OnEnable() override;
     int Count() const { return static_cast<int>(_cards.size()); }
     void RestackCards();
 
@@ -38,6 +42,7 @@ private:
     Ref<Transform> _cardPivot;
     float _transitionDuration = 0.5f;
     std::vector<Ref<ExtraUnitContainer>> _cards;
+    std::vector<Ref<RectTransform>> _cardRects; // beside the cards
     Tween _layoutTween;
 };
 

@@ -75,6 +75,7 @@ bool FooterController::IsDeckOpen() const
 
 void FooterController::Open(FooterState tab)
 {
+    _footerState = tab;
     const auto apply = [tab](FooterState own, GameObject& panel, Button& button, bool isOpen = true) {
         panel.SetActive(own == tab);
         button.SetState(own == tab ? ButtonState::Pressed : isOpen ? ButtonState::Unpressed : ButtonState::Lock);

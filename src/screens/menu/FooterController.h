@@ -33,7 +33,8 @@ private:
     Ref<Button> _buttonMiddle;
     Ref<Button> _buttonRight;
     Ref<Transform> _lockHint;
-    int _deckUnlockLevel = 4; // the last total level without the deck
+    int _deckUnlockLevel = 4;                       // the last total level without the deck
+    FooterState _footerState = FooterState::Middle; // the tab opened last
     Tween _scaleTween;
     CancellationSource _scaleToken;
     LevelsManager* _levelsManager = nullptr;

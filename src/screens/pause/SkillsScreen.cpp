@@ -78,10 +78,7 @@ void SkillsScreen::Construct(GachaManager& gachaManager, UiManager& uiManager, D
 void SkillsScreen::Initialize()
 {
     AbstractScreen::Initialize();
-    const Ref<UnitsController> unitsController = _dataManager->GetData<UnitsController>(UnitsController::kDataKey);
-    const PickSummary summary(*_gachaManager, unitsController->SpawnedUnits());
-    FillGrid(&_gachaUnitsContainers, summary.units).Forget();
-    FillGrid(&_gachaSkillsContainers, summary.skills).Forget();
+    FillGrids().Forget();
 }
 
 void SkillsScreen::PointerClick(const InputData& data)
@@ -129,6 +126,14 @@ void SkillsScreen::ShowGachaScreen()
 void SkillsScreen::Close()
 {
     _uiManager->HideUiElement(this);
+}
+
+Async<> SkillsScreen::FillGrids()
+{
+    const Ref<UnitsController> unitsController = _dataManager->GetData<UnitsController>(UnitsController::kDataKey);
+    const PickSummary summary(*_gachaManager, unitsController->SpawnedUnits());
+    co_await FillGrid(&_gachaUnitsContainers, summary.units);
+    co_await FillGrid(&_gachaSkillsContainers, summary.skills);
 }
 
 Async<> SkillsScreen::FillGrid(Cells* cells, std::vector<Ref<IData>> records)

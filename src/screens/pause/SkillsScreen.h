@@ -39,6 +39,8 @@ protected:
 private:
     using Cells = std::vector<Ref<GachaPauseContainer>>;
 
+    /// The units first, then the skills.
+    Async<> FillGrids();
     Async<> FillGrid(Cells* cells, std::vector<Ref<IData>> records);
     Async<> AddCell(Cells* cells);
     Async<> OnCellClicked(Ref<GachaPauseContainer> cell);

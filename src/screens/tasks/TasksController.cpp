@@ -50,6 +50,8 @@ void TasksController::OnClaimTaskHandler(Ref<Task> task)
 {
     if (!_tasksManager->TryClaimTask(task))
         return;
+    _tasksContainer->Initialize(_tasksConfig);
+    _tasksManager->SaveToDatabase();
     CheckProgressRewards();
     _tasksContainer->Initialize(_tasksConfig);
 }

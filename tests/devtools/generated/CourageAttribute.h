@@ -4,6 +4,12 @@
 
 namespace game {
 
-class CourageAttribute : public FloatAttribute {};
+class CourageAttribute : public FloatAttribute {
+public:
+    std::shared_ptr<IAttribute> CopyInstance() const override { return CopyAs<CourageAttribute>(); }
+
+protected:
+    const Type* IdentityClass() const override { return &TypeOf<CourageAttribute>(); }
+};
 
 } // namespace game

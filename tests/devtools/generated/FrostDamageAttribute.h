@@ -4,6 +4,12 @@
 
 namespace game {
 
-class FrostDamageAttribute : public DamageAttribute {};
+class FrostDamageAttribute : public DamageAttribute {
+public:
+    std::shared_ptr<IAttribute> CopyInstance() const override { return CopyAs<FrostDamageAttribute>(); }
+
+protected:
+    const Type* IdentityClass() const override { return &TypeOf<FrostDamageAttribute>(); }
+};
 
 } // namespace game

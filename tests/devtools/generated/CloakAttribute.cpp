@@ -1,0 +1,7 @@
+#include "CloakAttribute.h"
+
+namespace game {
+
+REGISTER_TYPES(CloakAttribute);
+
+} // namespace game
