@@ -1,4 +1,5 @@
 #include "Figures.h"
+#include "HeapCount.h"
 #include "attributes/values/Characteristics.h"
 #include "battle/units/Unit.h"
 #include "battle/waves/EnemiesSpawnController.h"
@@ -75,20 +76,26 @@ public:
     std::vector<double> TimeFrames(int count)
     {
         std::vector<double> times;
+        _allocations.clear();
         for (int frame = 0; frame < count; ++frame) {
             const auto flying = std::ranges::count_if(_fired, &Projectile::IsActiveAndEnabled);
+            const std::int64_t allocated = HeapAllocations();
             Stopwatch stopwatch;
             for (int shot = 0; shot < std::min<int>(kProjectiles - flying, kMostShotsPerFrame); ++shot)
                 Fire().Forget();
             ThinOutTheCrowd();
             RunFrames();
             times.push_back(stopwatch.Lap());
+            _allocations.push_back(static_cast<double>(HeapAllocations() - allocated));
         }
         return times;
     }
 
     /// Those that callgrind counts, by this name.
     [[gnu::noinline]] void CountedFrames(int count) { TimeFrames(count); }
+
+    /// Those of each frame of the last `TimeFrames`.
+    const std::vector<double>& Allocations() const { return _allocations; }
 
 private:
     void SetCrowd(int enemies)
@@ -128,16 +135,22 @@ private:
     Ref<Unit> _shooter;
     std::unordered_set<Ref<Projectile>> _fired; // some are back in their pools
     std::vector<const char*> _magazine;
+    std::vector<double> _allocations;
 };
 
-std::vector<double> FrameTimesWith(int enemies)
+struct TimedFrames {
+    std::vector<double> times;
+    std::vector<double> allocations;
+};
+
+TimedFrames TimedFramesWith(int enemies)
 {
     StressBattle battle(enemies);
     battle.TimeFrames(kWarmUpFrames);
-    const std::vector<double> times = battle.TimeFrames(kTimedFrames);
+    std::vector<double> times = battle.TimeFrames(kTimedFrames);
     // One that has just struck at the end of its path may be missing until the next arrives.
     EXPECT_GE(std::ssize(battle.Enemies()), enemies - enemies / 20);
-    return times;
+    return {std::move(times), battle.Allocations()};
 }
 
 /// The number that follows `key` on a line of its own.
@@ -187,14 +200,15 @@ double InstructionsPerFrame(int enemies, int frames)
 
 TEST(Bench, Stress)
 {
-    const std::vector<double> times = FrameTimesWith(200);
-    Report("stress_frame_ms", Median(times));
-    Report("stress_p99_ms", Percentile(times, 0.99));
+    const TimedFrames frames = TimedFramesWith(200);
+    Report("stress_frame_ms", Median(frames.times));
+    Report("stress_p99_ms", Percentile(frames.times, 0.99));
+    Report("stress_allocations", Median(frames.allocations));
 }
 
 TEST(Bench, Growth)
 {
-    Report("growth_x4", Median(FrameTimesWith(400)) / Median(FrameTimesWith(100)));
+    Report("growth_x4", Median(TimedFramesWith(400).times) / Median(TimedFramesWith(100).times));
 }
 
 TEST(Bench, StressInstructions)

@@ -9,7 +9,7 @@ using AttributeLists = OrderedMap<Tag, AttributeList>;
 
 } // namespace
 
-AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(std::move(attributes))
+AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(attributes.begin(), attributes.end())
 {
     _types.reserve(_attributes.size());
     for (const std::shared_ptr<IAttribute>& attribute : _attributes)
@@ -42,7 +42,7 @@ void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
     _attributes.push_back(std::move(attribute));
 }
 
-void AttributeGroup::erase(AttributeList::const_iterator position)
+void AttributeGroup::erase(Storage::const_iterator position)
 {
     _types.erase(_types.begin() + (position - _attributes.begin()));
     _attributes.erase(position);
@@ -77,7 +77,7 @@ void AttributeMapCodec::Write(Writer& writer, const AttributeMap& attributes)
 {
     AttributeLists lists;
     for (const auto& [tag, group] : attributes)
-        lists.try_emplace(tag, group.List());
+        lists.try_emplace(tag, AttributeList(group.begin(), group.end()));
     DictionaryConverter<Tag, AttributeList>::Write(writer, lists);
 }
 

@@ -13,6 +13,9 @@ using AttributeList = std::vector<std::shared_ptr<IAttribute>>;
 /// classes without reading a single attribute.
 class AttributeGroup {
 public:
+    // Hits fill fresh bags by the hundred a frame, so these draw on the pool.
+    using Storage = PooledVector<std::shared_ptr<IAttribute>>;
+
     AttributeGroup() = default;
     explicit AttributeGroup(AttributeList attributes);
 
@@ -21,7 +24,7 @@ public:
     std::size_t size() const { return _attributes.size(); }
     bool empty() const { return _attributes.empty(); }
 
-    const AttributeList& List() const { return _attributes; }
+    const Storage& List() const { return _attributes; }
     /// By position, as in the list.
     std::span<const Type* const> Types() const { return _types; }
 
@@ -29,21 +32,21 @@ public:
     IAttribute* Find(const Type& type, bool orSubclass) const;
 
     void push_back(std::shared_ptr<IAttribute> attribute);
-    void erase(AttributeList::const_iterator position);
+    void erase(Storage::const_iterator position);
 
     bool operator==(const AttributeGroup& other) const { return _attributes == other._attributes; }
 
 private:
     bool AnyDescendsFromAnother() const;
 
-    AttributeList _attributes;
-    std::vector<const Type*> _types;
+    Storage _attributes;
+    PooledVector<const Type*> _types;
     // Whether one attribute's class descends from another's. Without such a pair, an attribute of exactly the class
     // asked for is also the first one of that class or a subclass.
     bool _holdsSubclasses = false;
 };
 
-using AttributeMap = OrderedMap<Tag, AttributeGroup>;
+using AttributeMap = PooledOrderedMap<Tag, AttributeGroup>;
 
 /// Content writes a bag as `{"Tag": {"Attribute": value}}`; saves hold a list of tag and attribute-list pairs.
 struct AttributeMapCodec {

@@ -87,7 +87,7 @@ void AttributeController::AddOperationInfo(const std::shared_ptr<OperationInfo>&
 void AttributeController::RemoveOperationsIf(const auto& predicate)
 {
     // Chosen first: each removal raises events that may change the list.
-    Operations chosen;
+    PooledVector<std::shared_ptr<OperationInfo>> chosen;
     std::ranges::copy_if(_operationInfos, std::back_inserter(chosen), predicate);
     for (const std::shared_ptr<OperationInfo>& info : chosen)
         RemoveOperation(*info);
@@ -132,14 +132,14 @@ void AttributeController::Store(const std::shared_ptr<OperationInfo>& info)
         _operationInfos.push_back(info);
 }
 
-std::vector<const OperationInfo*> AttributeController::SelectOperations() const
+PooledVector<const OperationInfo*> AttributeController::SelectOperations() const
 {
     struct Contest {
         bool seeksHigher;
         const OperationInfo* best;
     };
-    OrderedMap<std::string_view, Contest> contests;
-    std::vector<const OperationInfo*> selected;
+    PooledOrderedMap<std::string_view, Contest> contests;
+    PooledVector<const OperationInfo*> selected;
 
     for (const std::shared_ptr<OperationInfo>& info : _operationInfos) {
         if (!Competes(*info))
@@ -162,7 +162,7 @@ float AttributeController::ComputeValue() const
 {
     float product = 1.0f;
     float sum = 0.0f;
-    OrderedMap<std::string_view, float> groupFactors;
+    PooledOrderedMap<std::string_view, float> groupFactors;
 
     for (const OperationInfo* info : SelectOperations()) {
         if (info->GetOperationType() == OperationType::Increment)

@@ -37,7 +37,7 @@ private:
     void HandleAttributeAdded(Tag tag, IAttribute& attribute);
     void Store(const std::shared_ptr<OperationInfo>& info);
     void RemoveOperationsIf(const auto& predicate);
-    std::vector<const OperationInfo*> SelectOperations() const;
+    PooledVector<const OperationInfo*> SelectOperations() const;
     float ComputeValue() const;
 
     Tag _tag = CharacteristicsTag();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Flow.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -20,14 +21,14 @@ template <class T>
 struct PromiseResult {
     void return_value(T value) { flow->result.emplace(std::move(value)); }
 
-    std::shared_ptr<FlowOf<T>> flow = std::make_shared<FlowOf<T>>();
+    std::shared_ptr<FlowOf<T>> flow = MakePooled<FlowOf<T>>();
 };
 
 template <>
 struct PromiseResult<void> {
     void return_void() {}
 
-    std::shared_ptr<FlowOf<void>> flow = std::make_shared<FlowOf<void>>();
+    std::shared_ptr<FlowOf<void>> flow = MakePooled<FlowOf<void>>();
 };
 
 template <class T>
@@ -37,6 +38,10 @@ struct Promise : PromiseResult<T> {
     };
 
     Promise() = default;
+
+    // Frames come and go with every shot and wait, so they are recycled rather than taken from the heap.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
 
     /// The first argument of a member coroutine is its object.
     template <class First>
@@ -73,7 +78,7 @@ public:
     template <class Value>
     static Async Done(Value&& value)
     {
-        auto flow = std::make_shared<FlowOf<T>>();
+        auto flow = MakePooled<FlowOf<T>>();
         flow->result.emplace(std::forward<Value>(value));
         flow->Complete();
         return Async(std::move(flow));
@@ -178,7 +183,7 @@ public:
     void Cancel() { _flow->Cancel(); }
 
 private:
-    std::shared_ptr<FlowOf<T>> _flow = std::make_shared<FlowOf<T>>();
+    std::shared_ptr<FlowOf<T>> _flow = MakePooled<FlowOf<T>>();
 };
 
 /// Runs a clean-up when the scope is left, by return, error or cancellation, unless the owner is gone by then.

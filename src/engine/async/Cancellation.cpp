@@ -2,14 +2,6 @@
 
 namespace engine {
 
-void CancellationToken::OnCancelled(Ref<const Object> owner, std::function<void()> callback) const
-{
-    if (IsCancelled())
-        callback();
-    else if (_state)
-        _state->cancelled.Subscribe(owner, std::move(callback));
-}
-
 void CancellationToken::State::Cancel()
 {
     if (std::exchange(isCancelled, true))
@@ -28,7 +20,7 @@ CancellationSource::CancellationSource(const CancellationToken& first, const Can
 CancellationToken CancellationSource::Token() const
 {
     if (!_token._state)
-        _token._state = std::make_shared<CancellationToken::State>();
+        _token._state = MakePooled<CancellationToken::State>();
     return _token;
 }
 

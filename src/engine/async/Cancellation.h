@@ -10,7 +10,14 @@ public:
     bool IsCancelled() const { return _state && _state->isCancelled; }
 
     /// Calls back on cancellation while the owner lives, or at once if it has already happened.
-    void OnCancelled(Ref<const Object> owner, std::function<void()> callback) const;
+    template <class Callback>
+    void OnCancelled(Ref<const Object> owner, Callback callback) const
+    {
+        if (IsCancelled())
+            callback();
+        else if (_state)
+            _state->cancelled.Subscribe(owner, std::move(callback));
+    }
 
 private:
     friend class CancellationSource;

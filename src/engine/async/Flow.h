@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 
 #include <coroutine>
@@ -65,7 +66,7 @@ private:
     bool _isErrorHandled = false;
     std::size_t _listIndex = 0;
     std::exception_ptr _error;
-    std::vector<Waiter> _waiters;
+    PooledVector<Waiter> _waiters;
     std::weak_ptr<Flow> _awaited;
 };
 

@@ -9,7 +9,7 @@ void Scheduler::Enqueue(std::shared_ptr<Flow> flow, Wait& wait)
         queue.push_back({std::move(flow), &wait, nullptr});
         return;
     }
-    const auto ticket = std::make_shared<Ticket>();
+    const auto ticket = MakePooled<Ticket>();
     queue.push_back({flow, &wait, ticket});
     const CancellationToken token = wait._token;
     token.OnCancelled(ticket, [flow = std::weak_ptr(flow), &wait, ticket = ticket.get()] {

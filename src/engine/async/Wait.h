@@ -2,6 +2,7 @@
 
 #include "engine/async/Async.h"
 #include "engine/async/Cancellation.h"
+#include "engine/core/Function.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace engine {
 /// A cancelled token is seen at the next poll and ends the flow quietly.
 class [[nodiscard("co_await it")]] Wait {
 public:
-    using Condition = std::function<bool()>;
+    using Condition = Function<bool()>;
 
     struct Suppressed;
 

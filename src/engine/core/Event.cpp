@@ -37,9 +37,9 @@ void EventBase::Remove(ObjectId owner, MethodBits method)
 EventBase::Subscribers& EventBase::Edit()
 {
     if (!_subscribers)
-        _subscribers = std::make_shared<Subscribers>();
+        _subscribers = MakePooled<Subscribers>();
     else if (_subscribers.use_count() > 1)
-        _subscribers = std::make_shared<Subscribers>(*_subscribers);
+        _subscribers = MakePooled<Subscribers>(*_subscribers);
     return *_subscribers;
 }
 

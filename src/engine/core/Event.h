@@ -33,7 +33,7 @@ protected:
         void (*call)() = nullptr;
         std::shared_ptr<void> closure;
     };
-    using Subscribers = std::vector<Subscriber>;
+    using Subscribers = PooledVector<Subscriber>;
 
     void Add(Subscriber subscriber);
     void Remove(ObjectId owner, MethodBits method);
@@ -75,7 +75,7 @@ public:
             else
                 (void)target();
         };
-        const auto closure = std::make_shared<Handler>(std::move(handler));
+        const auto closure = MakePooled<Handler>(std::move(handler));
         Add({owner.Id(), closure.get(), {}, Erase(call), closure});
     }
 

@@ -81,7 +81,7 @@ void Graveyard::FreeAll()
 
 std::shared_ptr<Object> Adopt(Object* object)
 {
-    return {object, &Graveyard::Bury};
+    return {object, &Graveyard::Bury, PoolAllocator<Object>()};
 }
 
 } // namespace engine

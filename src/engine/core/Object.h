@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
+
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -37,6 +39,10 @@ public:
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { Retire(); }
+
+    // Battles make and free objects by the hundred a frame, so their memory is recycled by size.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Give(block, size); }
 
     ObjectId InstanceId() const { return _identity; }
     bool IsDestroyed() const { return !_identity.IsAlive(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Error.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@ namespace engine {
 
 /// A small map that keeps its entries in the order they were added. Lookups scan, so keys need only equality.
 /// As with a vector, adding or erasing invalidates references to entries.
-template <class Key, class Value, class Equal = std::equal_to<>>
+template <class Key, class Value, class Equal = std::equal_to<>,
+          class Allocator = std::allocator<std::pair<Key, Value>>>
 class OrderedMap {
 public:
     using key_type = Key;
@@ -86,7 +88,11 @@ private:
         return [&key](const value_type& entry) { return Equal()(entry.first, key); };
     }
 
-    std::vector<value_type> _entries;
+    std::vector<value_type, Allocator> _entries;
 };
+
+/// One for the maps that come and go within a frame.
+template <class Key, class Value>
+using PooledOrderedMap = OrderedMap<Key, Value, std::equal_to<>, PoolAllocator<std::pair<Key, Value>>>;
 
 } // namespace engine

@@ -84,21 +84,26 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
         .Method("Restart", &ParticleSystem::Restart);
 }
 
+PooledVector<Ref<ParticleSystem>> ParticleSystem::Subtree() const
+{
+    return GetComponentsInChildren<ParticleSystem, PooledVector<Ref<ParticleSystem>>>();
+}
+
 void ParticleSystem::Play()
 {
-    for (const auto& system : GetComponentsInChildren<ParticleSystem>())
+    for (const auto& system : Subtree())
         system->StartEmitting();
 }
 
 void ParticleSystem::Stop()
 {
-    for (const auto& system : GetComponentsInChildren<ParticleSystem>())
+    for (const auto& system : Subtree())
         system->StopEmitting();
 }
 
 void ParticleSystem::StopAndClear()
 {
-    for (const auto& system : GetComponentsInChildren<ParticleSystem>()) {
+    for (const auto& system : Subtree()) {
         system->StopEmitting();
         system->_particles.clear();
     }
@@ -116,7 +121,7 @@ bool ParticleSystem::IsPlaying() const
     const bool isAboutToPlay = IsAboutToBeEnabled() && !_wasStoppedEarly && PlaysOnEnable();
     if (IsBusy() || isAboutToPlay || (_lastBusyChild && _lastBusyChild->IsBusy()))
         return true;
-    const auto systems = GetComponentsInChildren<ParticleSystem>();
+    const auto systems = Subtree();
     const auto busy = std::ranges::find_if(systems, &ParticleSystem::IsBusy);
     _lastBusyChild = busy == systems.end() ? nullptr : *busy;
     return _lastBusyChild != nullptr;

@@ -51,6 +51,8 @@ public:
 private:
     friend class ParticleStepper;
 
+    /// This one and those below it that are active, asked for often enough to come from the pool.
+    PooledVector<Ref<ParticleSystem>> Subtree() const;
     void OnEnable() override;
     void OnDisable() override;
     void Paint(QuadPainter& painter, Quaternion view) const override;

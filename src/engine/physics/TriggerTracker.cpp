@@ -13,7 +13,8 @@ using Message = void (ITriggerListener::*)(Collider&);
 
 void TellListeners(GameObject& object, Message message, const Ref<Collider>& other)
 {
-    for (const Ref<ITriggerListener>& listener : object.GetComponents<ITriggerListener>()) {
+    for (const Ref<ITriggerListener>& listener :
+         object.GetComponents<ITriggerListener, PooledVector<Ref<ITriggerListener>>>()) {
         if (other && listener && Cast<Component>(listener)->IsActiveAndEnabled())
             RunGuarded([&] { (*listener.*message)(*other); });
     }

@@ -20,7 +20,7 @@ Async<> LogErrorOf(Async<> flow)
 REGISTER_TYPES(Component);
 
 void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
-                              std::vector<void*>* all)
+                              PooledVector<void*>* all)
 {
     for (const auto& component : object._components) {
         const Type& own = component->GetType();

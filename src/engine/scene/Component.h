@@ -52,10 +52,11 @@ public:
         return static_cast<T*>(FindFirst(TypeOf<T>(), Reach::Descendants, inactive));
     }
 
-    template <class T>
-    std::vector<Ref<T>> GetComponents() const
+    /// Into a list of any kind: a `PooledVector` suits a lookup made every frame.
+    template <class T, class List = std::vector<Ref<T>>>
+    List GetComponents() const
     {
-        return FindAll<T>(Reach::Self, Inactive::Include);
+        return FindAll<T, List>(Reach::Self, Inactive::Include);
     }
 
     template <class T>
@@ -64,10 +65,10 @@ public:
         return FindAll<T>(Reach::Ancestors, Inactive::Include);
     }
 
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
+    template <class T, class List = std::vector<Ref<T>>>
+    List GetComponentsInChildren(Inactive inactive = Inactive::Skip) const
     {
-        return FindAll<T>(Reach::Descendants, inactive);
+        return FindAll<T, List>(Reach::Descendants, inactive);
     }
 
 protected:
@@ -88,15 +89,15 @@ private:
 
     /// Stops at the first match unless it is given a list to fill.
     static void* Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
-                        std::vector<void*>* all);
+                        PooledVector<void*>* all);
     void* FindFirst(const Type& type, Reach reach, Inactive inactive) const;
 
-    template <class T>
-    std::vector<Ref<T>> FindAll(Reach reach, Inactive inactive) const
+    template <class T, class List = std::vector<Ref<T>>>
+    List FindAll(Reach reach, Inactive inactive) const
     {
-        std::vector<void*> found;
+        PooledVector<void*> found;
         Search(*_gameObject, TypeOf<T>(), reach, inactive, &found);
-        std::vector<Ref<T>> components;
+        List components;
         components.reserve(found.size());
         for (void* component : found)
             components.emplace_back(static_cast<T*>(component));

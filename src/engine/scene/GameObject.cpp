@@ -203,18 +203,18 @@ std::unique_ptr<GameObject> GameObject::Detach()
 
 void GameObject::RefreshActivity()
 {
-    std::vector<Component*> affected;
+    PooledVector<Component*> affected;
     PropagateActivity(affected);
     Refresh(affected);
 }
 
-void GameObject::Refresh(const std::vector<Component*>& components)
+void GameObject::Refresh(std::span<Component* const> components)
 {
     for (Component* component : components)
         component->Refresh();
 }
 
-void GameObject::PropagateActivity(std::vector<Component*>& affected)
+void GameObject::PropagateActivity(PooledVector<Component*>& affected)
 {
     const bool active = _activeSelf && !_isDying && (_parent ? _parent->_activeInHierarchy : _scene->IsAwake());
     if (std::exchange(_activeInHierarchy, active) == active)

@@ -75,8 +75,8 @@ private:
 
     /// Brings the subtree's activity in line with its ancestors, then runs the steps that are due.
     void RefreshActivity();
-    void PropagateActivity(std::vector<Component*>& affected);
-    static void Refresh(const std::vector<Component*>& components);
+    void PropagateActivity(PooledVector<Component*>& affected);
+    static void Refresh(std::span<Component* const> components);
 
     std::string _name;
     int _layer = 0;

@@ -22,7 +22,7 @@ void Scene::Wake()
     _isAwake = true;
 
     // All roots count as active before the first step runs, as the objects of one subtree do.
-    std::vector<Component*> affected;
+    PooledVector<Component*> affected;
     for (const auto& root : _roots)
         root->PropagateActivity(affected);
     GameObject::Refresh(affected);

@@ -46,14 +46,14 @@ private:
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     bool _isUnscaled = false;
-    std::function<float(float)> _ease;
+    Function<float(float)> _ease;
     Tween::Begin _begin;
     Tween::Apply _apply;
     Tween::Callback _onUpdate;
     Tween::Callback _onComplete;
     Tween::Callback _onKill;
 
-    std::vector<Step> _steps;
+    PooledVector<Step> _steps;
     float _lastStart = 0;
 
     float _time = kNotStarted;

@@ -2,6 +2,7 @@
 
 #include "engine/async/Async.h"
 #include "engine/async/Cancellation.h"
+#include "engine/core/Function.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Quaternion.h"
@@ -25,11 +26,11 @@ constexpr int kLoopForever = -1;
 /// Awaiting it waits until it completes or is killed.
 class Tween {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Function<void()>;
     /// Is given the eased progress, which overshoots 0..1 with some eases.
-    using Apply = std::function<void(float progress)>;
+    using Apply = Function<void(float progress)>;
     /// Reads the start values when the tween begins to play.
-    using Begin = std::function<Apply()>;
+    using Begin = Function<Apply()>;
 
     Tween() = default;
     Tween(Ref<const Object> target, float duration, Begin begin);

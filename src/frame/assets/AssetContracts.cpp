@@ -27,9 +27,11 @@ ObjectInstantiateContract<>::ObjectInstantiateContract(const Type& kind, std::sh
     : InstantiateContract(kind), _assetObject(std::move(assetObject))
 {}
 
-std::string ObjectInstantiateContract<>::PoolKey() const
+const std::string& ObjectInstantiateContract<>::PoolKey() const
 {
-    return std::to_string(AssetObject()->InstanceId().Value());
+    _poolKey.clear();
+    fmt::format_to(std::back_inserter(_poolKey), "{}", AssetObject()->InstanceId().Value());
+    return _poolKey;
 }
 
 } // namespace game

@@ -22,7 +22,7 @@ public:
     bool IsPoolable() const { return _isPoolable; }
 
     /// Contracts for the same template have the same key and share a pool.
-    virtual std::string PoolKey() const = 0;
+    virtual const std::string& PoolKey() const = 0;
     /// How many instances made from this contract still exist, pooled or in use.
     virtual int InstanceCount() const = 0;
     virtual void SetInstanceCount(int count) = 0;
@@ -74,7 +74,7 @@ public:
     {}
 
     AssetReference& GetAssetReference() override { return _assetReference; }
-    std::string PoolKey() const override { return _assetReference.Address(); }
+    const std::string& PoolKey() const override { return _assetReference.Address(); }
 
 private:
     ComponentReference<T> _assetReference;
@@ -123,7 +123,7 @@ public:
     int ObjectsCount() const { return _objectsCount; }
     void SetObjectsCount(int count) { _objectsCount = std::max(count, 0); }
 
-    std::string PoolKey() const override;
+    const std::string& PoolKey() const override;
     int InstanceCount() const override { return ObjectsCount(); }
     void SetInstanceCount(int count) override { SetObjectsCount(count); }
 
@@ -133,6 +133,7 @@ protected:
 private:
     std::shared_ptr<Template> _assetObject;
     int _objectsCount = 0;
+    mutable std::string _poolKey; // written anew at each call, into the room it already has
 };
 
 /// Asks for an instance of a template that is already loaded, whose root is or carries a `T`.

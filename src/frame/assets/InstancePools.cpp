@@ -6,10 +6,10 @@
 namespace game {
 namespace {
 
-template <class T>
-T TakeFirst(std::deque<T>& queue)
+template <class Queue>
+typename Queue::value_type TakeFirst(Queue& queue)
 {
-    T first = std::move(queue.front());
+    typename Queue::value_type first = std::move(queue.front());
     queue.pop_front();
     return first;
 }

@@ -34,8 +34,11 @@ public:
 
 private:
     struct Pool {
-        std::deque<Ref<IAssetInstance>> released;
-        std::unordered_set<Ref<IAssetInstance>> inUse;
+        // Lent and given back many times a frame, so their nodes come from the pool.
+        std::deque<Ref<IAssetInstance>, PoolAllocator<Ref<IAssetInstance>>> released;
+        std::unordered_set<Ref<IAssetInstance>, std::hash<Ref<IAssetInstance>>, std::equal_to<Ref<IAssetInstance>>,
+                           PoolAllocator<Ref<IAssetInstance>>>
+            inUse;
         std::deque<Contract> revoked; // while instances of theirs were in use
     };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/TransformTweens.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -157,6 +158,33 @@ TEST_F(Lifetime, APlainObjectMayLoseItsLastOwnerInsideItsOwnEvent)
     ++raw->raises;
 
     EXPECT_FALSE(counter);
+}
+
+TEST_F(Lifetime, ARoundOfFlowsTweensAndPlainObjectsReusesTheMemoryOfTheLast)
+{
+    if (!CanCountAllocations())
+        GTEST_SKIP() << "needs the address sanitizer";
+    struct Shot : virtual Object {
+        Event<> landed;
+    };
+    const Ref<Probe> probe = Spawn<Probe>();
+    int landings = 0;
+    const auto round = [&] {
+        const auto shot = Make<Shot>();
+        shot->landed.Subscribe(probe, [&landings, shot = Ref(shot)] { landings += shot ? 1 : 0; });
+        probe->Nest().Forget();
+        probe->NoteAfter(WaitUntil([&landings, shot] { return landings > 0 && shot; }), "landed").Forget();
+        TweenLocalPosition(probe->GetTransform(), Vector3(1, 2, 3), 0.5f).SetEase(Ease::OutBack);
+        RunFrames();
+        shot->landed.Raise();
+        RunSeconds(1.1f);
+        probe->GetTransform()->SetLocalPosition({});
+        landings = 0;
+    };
+    for (int warmUp = 0; warmUp < 2; ++warmUp)
+        round(); // fills the pools, and both of the scheduler's swapping queues
+
+    EXPECT_EQ(AllocationsDuring(round), 0);
 }
 
 TEST_F(Lifetime, APlainObjectsWaitsAndSubscriptionsEndWithItsLastOwner)
