@@ -40,8 +40,8 @@ void PlayerAvatarView::OnEnable()
 
 void PlayerNameView::OnEnable()
 {
-    if (_databaseManager->Contain(Constants::PlayerNameKey))
-        _nameField->SetText(_databaseManager->Receive(Constants::PlayerNameKey));
+    if (const auto name = _databaseManager->LoadText(Constants::PlayerNameKey))
+        _nameField->SetText(*name);
     _nameField->OnValueChanged.Subscribe(this, &PlayerNameView::OnTextChanged);
 }
 
