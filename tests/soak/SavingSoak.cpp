@@ -254,7 +254,7 @@ TEST(Soak, AnActionKilledAtAnyFileOperationLandsWholeOrNotAtAll)
 
         ASSERT_FALSE(killed.empty());
         for (const std::string& key : action.keys)
-            ASSERT_NE(Shown(killed.front().before, key), Shown(after, key)) << key << " is not changed";
+            ASSERT_TRUE(Shown(killed.front().before, key) != Shown(after, key)) << key << " is not changed";
         for (const Killed& kill : killed) {
             const auto isAsIn = [&](const SavedGame& state) {
                 return std::ranges::all_of(

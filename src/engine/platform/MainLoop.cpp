@@ -7,6 +7,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/FileWriter.h"
 
 #include <cstdlib>
 #include <random>
@@ -35,6 +36,8 @@ void RunFrames(Application& application, Window& window, DeviceEvents& events)
 
 int RunInWindow(const std::string& gameName, const std::string& firstScene)
 try {
+    // From the first line of the log on, which may cross the limit before any save does.
+    LetFileSizeLimitsFailWrites();
     const std::filesystem::path dataFolder = UserDataFolder(gameName);
     // Before any window: a second launch only says why it goes, and leaves the first one's saves alone.
     const auto lock = FolderLock::Take(dataFolder);

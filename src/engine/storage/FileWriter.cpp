@@ -155,20 +155,25 @@ void ReplaceFiles(const std::vector<FileText>& files)
                                 error.code().message());
     };
 
+    fs::path writing = folder;
     try {
         fs::create_directories(folder);
-        for (const FileText& file : files)
+        for (const FileText& file : files) {
+            writing = file.path;
             WriteToDisk(DraftOf(file.path), file.text);
+        }
         // One file needs no journal: its rename alone is whole.
         if (files.size() > 1) {
+            writing = journal;
             WriteToDisk(journal, JournalOf(files));
             FlushFolder(folder);
         }
     } catch (const std::system_error& error) {
         RemoveDrafts(files);
         unlink(journal.c_str());
-        fail(files.front().path, error);
-        throw Error("{}", failures);
+        // None of the group is written, so that none of it lands without the rest.
+        fail(writing, error);
+        throw Error("{}{}", failures, files.size() > 1 ? fmt::format(" (with {} more)", files.size() - 1) : "");
     }
 
     // From here on, a launch after a crash finishes the group from the journal.
@@ -232,11 +237,14 @@ void SetFileOperationHook(void (*hook)())
     fileOperationHook = hook;
 }
 
+void LetFileSizeLimitsFailWrites()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 FileWriter::FileWriter()
 {
-    // A limit on the size of files kills a process at the write that crosses it, unless the signal is ignored: then
-    // the write fails as it does on a full disk, and the game plays on.
-    std::signal(SIGXFSZ, SIG_IGN);
+    LetFileSizeLimitsFailWrites();
 }
 
 FileWriter::~FileWriter()

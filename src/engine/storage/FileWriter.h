@@ -26,6 +26,10 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view text);
 /// it did, for the log.
 std::vector<std::string> RecoverFolder(const std::filesystem::path& folder);
 
+/// A limit on the size of files kills a process at the write that crosses it, unless the signal is ignored: then
+/// the write fails as it does on a full disk, and the game plays on. For the whole process.
+void LetFileSizeLimitsFailWrites();
+
 /// Called before each write, flush, rename and deletion of replacing files, on the thread that does it: a test
 /// stops the process there to see what a kill at that moment leaves.
 void SetFileOperationHook(void (*hook)());
