@@ -40,9 +40,19 @@ grep -q 'The save "Avatar" cannot be read and is kept as "Avatar.unreadable"' "$
 [[ $(<"$saves/Avatar.database") == 0 ]] || fail "The chosen avatar was not saved."
 
 rm -rf "$saves"
+# Its output is already past the limit, so that the first line it prints crosses it. That output is lost, so the
+# battle cannot be waited for: the same taps are made, and the game must still be there to quit.
+head -c 4096 /dev/zero >"$scratch/output"
 (
     ulimit -f 1
-    play "a limit on the size of files"
+    "$program" >>"$scratch/output" 2>"$scratch/log" &
+    game=$!
+    until_true "the window (a limit on the size of files)" find_window
+    for ((round = 0; round < 5; ++round)); do
+        tap_into_battle || true
+    done
+    kill -TERM "$game"
+    wait "$game" || fail "The game did not quit cleanly under a limit on the size of files."
 )
 grep -q '^error: Could not write' "$scratch/log" || fail "A write over the limit was not told of."
 
