@@ -10,6 +10,10 @@
 #include "support/TemporaryFolder.h"
 #include "support/game/GameTest.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 namespace game {
 namespace {
 
@@ -51,7 +55,8 @@ TEST_F(Saves, ABurstWaitsOnGameTimeAndWritesItsLastText)
     _store.ProvideByQueue("Player Name", "last");
     Time::SetScale(0);
     RunSeconds(5);
-    EXPECT_FALSE(_store.Contain("Player Name"));
+    EXPECT_FALSE(_folder.Exists("Player Name.database"));
+    EXPECT_EQ(_store.Receive("Player Name"), "last");
 
     Time::SetScale(1);
     RunSeconds(0.5f);
@@ -67,11 +72,13 @@ TEST_F(Saves, AnImmediateWriteEndsTheQueuedOne)
     _store.ProvideByQueue("Coins", "stale");
     RunSeconds(0.6f);
     _store.ProvideImmediatly("Coins", "now");
+    RunFrames(1);
     _store.ProvideByQueue("Coins", "later");
     RunSeconds(0.6f);
-    EXPECT_EQ(_store.Receive("Coins"), "now");
-    RunSeconds(0.5f);
+    EXPECT_EQ(_folder.Read("Coins.database"), "now");
     EXPECT_EQ(_store.Receive("Coins"), "later");
+    RunSeconds(0.5f);
+    EXPECT_EQ(_folder.Read("Coins.database"), "later");
 }
 
 TEST_F(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
@@ -127,6 +134,56 @@ TEST_F(Saves, EveryUnreadableTextIsKeptAsideAndTheKeyStartsAfresh)
 
     _store.SaveImmediately("Levels", Levels{1, 2});
     EXPECT_EQ(_store.Load<Levels>("Levels"), (Levels{1, 2}));
+}
+
+TEST_F(Saves, TheWritesOfOneFrameAndTheQueueLandTogether)
+{
+    _store.ProvideByQueue("Coins", "40");
+    RunSeconds(0.6f);
+    _store.ProvideByQueue("DailyTasks", "claimed");
+    RunSeconds(0.5f);
+    EXPECT_EQ(_folder.Read("Coins.database"), "40");
+    EXPECT_EQ(_folder.Read("DailyTasks.database"), "claimed");
+
+    // Whichever way each is written, the changes of one frame go to disk as one group.
+    _store.ProvideImmediatly("Offers", "taken");
+    _store.ProvideByQueue("Coins", "10");
+    RunFrames(2);
+    EXPECT_EQ(_folder.Read("Coins.database"), "10");
+
+    const auto hold = _store.HoldWrites();
+    _store.ProvideImmediatly("Upgrades", "2");
+    RunSeconds(2);
+    EXPECT_EQ(_store.Receive("Upgrades"), "2");
+    EXPECT_FALSE(std::filesystem::exists(_application.Settings().dataFolder / "Upgrades.database"));
+}
+
+TEST_F(Saves, AKeyThatCannotBeExaminedOrReadIsSetAsideOnceAndCountsAsAbsent)
+{
+    const std::filesystem::path folder = _application.Settings().dataFolder;
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("Levels.database", folder / "Levels.database");
+    std::filesystem::create_symlink("Avatar.database", folder / "Avatar.database");
+    ASSERT_EQ(mkfifo((folder / "Hint Key.database").c_str(), 0644), 0);
+    std::ofstream(folder / "Player Name.database") << "Ada";
+    std::filesystem::resize_file(folder / "Player Name.database", std::uintmax_t(64) << 20);
+
+    EXPECT_FALSE(_store.Contain("Avatar"));
+    EXPECT_FALSE(_store.Contain("Avatar"));
+    EXPECT_FALSE((_store.Load<std::map<std::string, int>>("Levels")));
+    EXPECT_FALSE(_store.LoadText("Hint Key"));
+    EXPECT_FALSE(_store.LoadText("Player Name"));
+    EXPECT_EQ(_log.TakeErrors().size(), 4);
+    for (const char* key : {"Avatar", "Levels", "Hint Key", "Player Name"}) {
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(folder / (key + std::string(".unreadable")))))
+            << key;
+        EXPECT_FALSE(_store.Contain(key)) << key;
+    }
+
+    _store.ProvideImmediatly("Levels", R"({"Base": 2})");
+    EXPECT_EQ((_store.Load<std::map<std::string, int>>("Levels", SaveProfile::Plain)),
+              (std::map<std::string, int>{{"Base", 2}}));
 }
 
 TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)

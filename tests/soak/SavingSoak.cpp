@@ -1,3 +1,14 @@
+#include "battle/events/GameEvents.h"
+#include "economy/offers/OffersManager.h"
+#include "economy/purchases/Prices.h"
+#include "economy/talents/TalentsManager.h"
+#include "economy/upgrades/UpgradeManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Folders.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
+#include "frame/events/EventsManager.h"
+#include "progression/tasks/TasksManager.h"
 #include "soak/Soak.h"
 #include "support/TemporaryFolder.h"
 #include "support/game/MenuGame.h"
@@ -6,6 +17,7 @@
 #include <csignal>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <span>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,10 +29,12 @@ namespace {
 constexpr int kWorks = 0;
 constexpr int kLoggedAnError = 2;
 constexpr int kFailed = 3;
+constexpr int kAlreadyRunning = 4;
 
 /// Runs the function in a process of its own and gives its exit code, or kills it after that many milliseconds.
 int InChild(const std::function<int()>& run, int killAfterMs = -1)
 {
+    std::fflush(nullptr); // or the child would print it again
     const pid_t child = fork();
     if (child < 0)
         throw Error("Could not start a process");
@@ -51,17 +65,19 @@ DriverSettings In(const std::filesystem::path& folder, std::uint32_t seed)
 }
 
 /// Plays battle after battle, short ones that end in wins and losses, so that something is always being saved.
-int PlayAndSave(const std::filesystem::path& folder, std::uint32_t seed)
+int PlayAndSave(const std::filesystem::path& folder, std::uint32_t seed, int battles = -1)
 {
     MenuGame game({}, In(folder, seed));
     game.WaitForMenu();
-    for (int battle = 0;; ++battle) {
+    for (int battle = 0; battle != battles; ++battle) {
         game.StartBattle();
         TouchPlayer(game).PlayFor(static_cast<float>(battle % 3));
         game.EndBattle(battle % 4 != 3);
         game.LeaveResult();
         game.ClaimUnlocks();
     }
+    game.Quit();
+    return kWorks;
 }
 
 /// Launches on what the killed process left, and says whether that went as a launch should.
@@ -97,6 +113,207 @@ TEST(Soak, KilledWhilePlayingAndSaving)
         ASSERT_FALSE(HasSetAsideText(folder.Path())) << "a save was torn by kill " << kill;
     }
     fmt::print("{} kills of a playing game, and every next launch worked\n", kills);
+}
+
+/// One thing a player does that changes several keys, all of which must land together.
+struct Action {
+    std::string_view name;
+    std::vector<std::string> keys;
+    void (*prepare)(MenuGame&);
+    void (*act)(MenuGame&);
+};
+
+void Win(MenuGame& game)
+{
+    game.Get<EventsManager>().Fire<GameWonEvent>();
+}
+
+void BuyGeneralUpgrade(MenuGame& game)
+{
+    const std::string key = game.Get<TalentsManager>().GeneralCharacteristicUpgradeKey();
+    if (!game.Await(game.Get<UpgradeManager>().TryUpgrade(key, Make<ItemPrice>("Coins", 30))))
+        throw Error("The general upgrade cannot be bought");
+}
+
+void Take(MenuGame& game, const char* offer)
+{
+    game.Await(game.Get<OffersManager>().TryExecute(GetSystem<Assets>().Load<OfferData>(offer)));
+}
+
+const Action kActions[] = {
+    {"claiming a daily task",
+     {"Inventories", "DailyTasks"},
+     Win,
+     [](MenuGame& game) {
+         auto& board = game.Get<DailyTasksManager>();
+         if (!board.TryClaimTask(board.ActualTasksConfig()->Tasks().at(0)))
+             throw Error("The first daily task cannot be claimed");
+     }},
+    {"buying the general upgrade that reaches a talent",
+     {"Inventories", "Upgrades", "Talents"},
+     [](MenuGame& game) {
+         game.Give("Coins", 500);
+         for (int step = 1; step < 5; ++step) {
+             BuyGeneralUpgrade(game);
+             game.RunFrames(2);
+         }
+     },
+     BuyGeneralUpgrade},
+    {"taking the welcome gift",
+     {"Inventories", "Offers"},
+     nullptr,
+     [](MenuGame& game) { Take(game, "data/offers/shop#Welcome Gift"); }},
+    {"buying a case",
+     {"Inventories", "OpenedCasesCount"},
+     [](MenuGame& game) { game.Give("Coins", 5000); },
+     [](MenuGame& game) { Take(game, "data/offers/cases#Wooden Case"); }},
+    {"winning a battle",
+     {"Inventories", "Levels"},
+     [](MenuGame& game) { game.StartBattle(); },
+     [](MenuGame& game) { game.EndBattle(true); }},
+};
+
+int operationsLeft = 0;
+
+void KillWhenNoOperationsAreLeft()
+{
+    if (--operationsLeft < 0)
+        raise(SIGKILL);
+}
+
+/// Plays the action on the folder, killed before that many file operations of it have been made. Leaves what the
+/// folder held before it and, if it lived, after it, in the two folders of `snapshots`.
+int PlayAction(const Action& action, const std::filesystem::path& folder, int operations,
+               const std::filesystem::path& snapshots)
+{
+    MenuGame game({}, In(folder, 1));
+    game.WaitForMenu();
+    if (action.prepare)
+        action.prepare(game);
+    game.RunSeconds(2);
+    GetSystem<DataFolder>().FinishWrites();
+    SavedGame::ReadFrom(folder).WriteTo(snapshots / "before");
+
+    operationsLeft = operations;
+    SetFileOperationHook(&KillWhenNoOperationsAreLeft);
+    action.act(game);
+    game.RunSeconds(2);
+    GetSystem<DataFolder>().FinishWrites();
+    SetFileOperationHook(nullptr);
+    SavedGame::ReadFrom(folder).WriteTo(snapshots / "after");
+    return kWorks;
+}
+
+/// What the next launch finds, once it has finished or undone the writes that the kill interrupted.
+SavedGame Recovered(const std::filesystem::path& folder)
+{
+    InChild([&] {
+        Application application({.dataFolder = folder});
+        GetSystem<DataFolder>().List();
+        return kWorks;
+    });
+    return SavedGame::ReadFrom(folder);
+}
+
+std::string Shown(const SavedGame& saved, const std::string& key)
+{
+    const auto text = saved.texts.find(key);
+    return text == saved.texts.end() ? "(none)" : text->second;
+}
+
+TEST(Soak, AnActionKilledAtAnyFileOperationLandsWholeOrNotAtAll)
+{
+    const std::span<const Action> actions =
+        Soak::Pick(std::span<const Action>(kActions).first(1), std::span<const Action>(kActions));
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.name);
+        TemporaryFolder root;
+        const std::filesystem::path folder = root.Path() / "saves", snapshots = root.Path() / "snapshots";
+        struct Killed {
+            int operations;
+            SavedGame before, found;
+        };
+        std::vector<Killed> killed;
+        SavedGame after;
+        for (int operations = 0;; operations += Soak::Pick(3, 1)) {
+            for (const auto& made : {folder, snapshots / "before", snapshots / "after"}) {
+                std::filesystem::remove_all(made);
+                std::filesystem::create_directories(made);
+            }
+            SavedGame::AtLevel(3).WriteTo(folder);
+            const int code = InChild([&] { return PlayAction(action, folder, operations, snapshots); });
+            if (code == kWorks) {
+                after = SavedGame::ReadFrom(snapshots / "after");
+                break;
+            }
+            ASSERT_EQ(code, -SIGKILL) << "killed before file operation " << operations + 1;
+            killed.push_back({operations, SavedGame::ReadFrom(snapshots / "before"), Recovered(folder)});
+            if (Soak::IsLong())
+                ASSERT_EQ(InChild([&] { return Launch(folder); }), kWorks) << "after operation " << operations;
+        }
+
+        ASSERT_FALSE(killed.empty());
+        for (const std::string& key : action.keys)
+            ASSERT_TRUE(Shown(killed.front().before, key) != Shown(after, key)) << key << " is not changed";
+        for (const Killed& kill : killed) {
+            const auto isAsIn = [&](const SavedGame& state) {
+                return std::ranges::all_of(
+                    action.keys, [&](const auto& key) { return Shown(kill.found, key) == Shown(state, key); });
+            };
+            if (isAsIn(kill.before) || isAsIn(after))
+                continue;
+            std::string mix;
+            for (const std::string& key : action.keys)
+                mix += fmt::format("\n{}: {}", key,
+                                   Shown(kill.found, key) == Shown(kill.before, key) ? "before" : "after");
+            FAIL() << "killed before file operation " << kill.operations + 1 << " left a mix:" << mix;
+        }
+        fmt::print("{}: {} kills, every one left the state before or after\n", action.name, killed.size());
+    }
+}
+
+TEST(Soak, TwoCopiesStartedTogetherOnOneFolder)
+{
+    const int rounds = Soak::Pick(2, 40);
+    for (int round = 1; round <= rounds; ++round) {
+        TemporaryFolder folder;
+        SavedGame::AtLevel(3).WriteTo(folder.Path());
+        int starter[2];
+        ASSERT_EQ(pipe(starter), 0);
+        std::vector<pid_t> copies;
+        for (const std::uint32_t seed : {1u, 2u}) {
+            copies.push_back(fork());
+            if (copies.back() != 0)
+                continue;
+            close(starter[1]);
+            char nothing;
+            while (read(starter[0], &nothing, 1) > 0) {
+            }
+            // As the program starts: the folder first, and a copy that cannot have it goes at once.
+            const auto lock = FolderLock::Take(folder.Path());
+            int code = kAlreadyRunning;
+            try {
+                code = lock ? PlayAndSave(folder.Path(), seed, 2) : kAlreadyRunning;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+                code = kFailed;
+            }
+            std::fflush(nullptr);
+            _exit(code);
+        }
+        close(starter[0]);
+        close(starter[1]); // both go
+        std::vector<int> codes;
+        for (const pid_t copy : copies) {
+            int status = 0;
+            waitpid(copy, &status, 0);
+            codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+        }
+        std::ranges::sort(codes);
+        ASSERT_EQ(codes, (std::vector<int>{kWorks, kAlreadyRunning})) << "round " << round;
+        ASSERT_EQ(InChild([&] { return Launch(folder.Path()); }), kWorks) << "round " << round;
+        ASSERT_FALSE(HasSetAsideText(folder.Path())) << "round " << round;
+    }
 }
 
 /// Plays on a folder that takes no writes, and says whether the game went on and told of it.

@@ -119,6 +119,8 @@ Async<> TalentsManager::CheckTalentUpgrade(std::string key)
 {
     if (key != GeneralCharacteristicUpgradeKey())
         co_return;
+    // The talent that the upgrade reaches is saved with it, or a kill in between would never give it.
+    const auto hold = _databaseManager->HoldWrites();
     co_await NextFrame();
 
     const int level = GetCurrentLevel();

@@ -3,12 +3,22 @@
 #include "engine/core/Error.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 
-std::filesystem::path TakePath(char* path, std::string_view what)
+namespace fs = std::filesystem;
+
+fs::path TakePath(char* path, std::string_view what)
 {
     const std::unique_ptr<char, void (*)(void*)> owned(path, SDL_free);
     if (!owned)
@@ -18,17 +28,67 @@ std::filesystem::path TakePath(char* path, std::string_view what)
 
 } // namespace
 
-std::filesystem::path ContentFolderBesideProgram()
+fs::path ContentFolderBesideProgram()
 {
     const auto folder = TakePath(SDL_GetBasePath(), "program's") / "content";
-    if (!std::filesystem::is_directory(folder))
+    if (!fs::is_directory(folder))
         throw Error("The content folder is missing: {}", folder.string());
     return folder;
 }
 
-std::filesystem::path UserDataFolder(const std::string& gameName)
+fs::path UserDataHome(const char* xdgDataHome, const char* home)
 {
+    // An empty or relative value is to be ignored, as if it were not set.
+    if (xdgDataHome && fs::path(xdgDataHome).is_absolute())
+        return xdgDataHome;
+    if (home && fs::path(home).is_absolute())
+        return fs::path(home) / ".local" / "share";
+    return {};
+}
+
+fs::path UserDataFolder(const std::string& gameName)
+{
+#if defined(__linux__) && !defined(__ANDROID__)
+    const fs::path base = UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!base.empty()) {
+        const fs::path folder = base / gameName;
+        std::error_code failure;
+        fs::create_directories(folder, failure);
+        if (failure)
+            throw Error("The save folder is not available ({}: {})", folder.string(), failure.message());
+        return folder;
+    }
+#endif
     return TakePath(SDL_GetPrefPath("", gameName.c_str()), "save");
+}
+
+std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
+{
+    struct Held {
+        pid_t process = 0; // a child made by fork() holds nothing of its parent's
+        std::weak_ptr<FolderLock> lock;
+    };
+    static std::mutex mutex;
+    static std::map<fs::path, Held> held;
+    const std::lock_guard lock(mutex);
+    std::error_code failure;
+    const fs::path key = fs::weakly_canonical(folder, failure);
+    if (auto shared = held[key].lock.lock(); shared && held[key].process == getpid())
+        return shared;
+
+    // The folder itself carries the lock, so that no file of it can be deleted from under the lock.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    auto taken = std::make_shared<FolderLock>(descriptor);
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return nullptr;
+    held[key] = {getpid(), taken};
+    return taken;
+}
+
+FolderLock::~FolderLock()
+{
+    if (_descriptor >= 0)
+        close(_descriptor);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -10,5 +11,24 @@ std::filesystem::path ContentFolderBesideProgram();
 
 /// This user's own folder for the named game's saves, created if need be.
 std::filesystem::path UserDataFolder(const std::string& gameName);
+
+/// Where the per-user data folders lie on a desktop: XDG_DATA_HOME when it is an absolute path, else
+/// ~/.local/share. Empty when neither is known.
+std::filesystem::path UserDataHome(const char* xdgDataHome, const char* home);
+
+/// A folder that one process at a time may own. The system lets go of it when the process ends, however it ends.
+class FolderLock {
+public:
+    /// The folder's lock for this process, shared by everyone in it who asks; null while another process holds it.
+    /// A folder that cannot be opened cannot be locked, nor written to: that gives a lock that holds nothing.
+    static std::shared_ptr<FolderLock> Take(const std::filesystem::path& folder);
+
+    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int _descriptor;
+};
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/FileWriter.h"
 
 #include <cstdlib>
 #include <random>
@@ -36,10 +37,18 @@ void RunFrames(Application& application, Window& window, DeviceEvents& events)
 
 int RunInWindow(const std::string& gameName, const std::string& firstScene)
 try {
+    // From the first line of the log on, which may cross the limit before any save does.
+    LetFileSizeLimitsFailWrites();
+    const std::filesystem::path dataFolder = UserDataFolder(gameName);
+    // Before any window: a second launch only says why it goes, and leaves the first one's saves alone.
+    const auto lock = FolderLock::Take(dataFolder);
+    if (!lock) {
+        fmt::print(stderr, "{} is already running, with its saves in {}\n", gameName, dataFolder.string());
+        return EXIT_FAILURE;
+    }
     Window window({.title = gameName});
-    Application application({.contentRoots = {ContentFolderBesideProgram()},
-                             .dataFolder = UserDataFolder(gameName),
-                             .seed = std::random_device()()});
+    Application application(
+        {.contentRoots = {ContentFolderBesideProgram()}, .dataFolder = dataFolder, .seed = std::random_device()()});
     DeviceEvents events(application, window);
     events.Poll(); // so that the first scene wakes on a screen of the right size
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/System.h"
+#include "engine/storage/FileWriter.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,10 +11,13 @@
 
 namespace engine {
 
-class FileWriter;
+class FolderLock;
 
 /// The game's own folder of text files that outlast the run. Every operation sees the writes started before it.
 /// Apart from `Write`, one that fails raises an error.
+///
+/// The first use takes the folder for this process, so that no other copy of the game can write there meanwhile,
+/// and finishes or undoes the writes that a crash interrupted.
 class DataFolder final : public System {
 public:
     DataFolder();
@@ -21,13 +25,20 @@ public:
 
     bool Exists(std::string_view name);
     std::vector<std::string> List();
-    std::string Read(std::string_view name);
+    /// The whole text. One longer than `maxBytes`, or anything but a plain file, is an error and is not read.
+    std::string Read(std::string_view name, std::uintmax_t maxBytes = UINTMAX_MAX);
     void Rename(std::string_view name, std::string_view newName);
     void Delete(std::string_view name);
     void DeleteAll();
 
-    /// Replaces the file in the background, wholly or not at all. A failure is logged on the main loop.
+    /// Replaces the file in the background, wholly or not at all. Every file written in one frame lands together
+    /// with the others, or none of them does. A failure is logged on the main loop.
     void Write(std::string_view name, std::string text);
+    /// Whether writes of this frame, or of a hold, are waiting to be handed to the disk together.
+    bool IsGathering() const { return !_gathering.empty(); }
+    /// While the hold lives, writes keep gathering across frames, so that an action that spans frames lands whole.
+    /// A pause or a quit writes them all the same.
+    [[nodiscard]] std::shared_ptr<const void> HoldWrites() const { return _holdToken; }
     /// Returns when everything written so far is on disk.
     void FinishWrites();
 
@@ -40,11 +51,17 @@ private:
     void OnQuit() override;
 
     void Suspend();
+    void HandOver();
     void LogFailures();
-    const std::filesystem::path& Folder() const;
+    const std::filesystem::path& Folder();
+    void Open(const std::filesystem::path& folder);
     std::filesystem::path SettledPath(std::string_view name);
+    FileText* Gathered(const std::filesystem::path& path);
 
     std::unique_ptr<FileWriter> _writer;
+    std::shared_ptr<FolderLock> _lock;
+    std::vector<FileText> _gathering;
+    std::shared_ptr<const void> _holdToken = std::make_shared<int>();
 };
 
 } // namespace engine

@@ -9,15 +9,20 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileName = "preferences.json";
+constexpr std::uintmax_t kMaxBytes = 1 << 20;
 
 } // namespace
 
 Preferences::Preferences()
 {
-    DataFolder& folder = GetSystem<DataFolder>();
-    if (folder.Exists(kFileName))
-        RunGuarded([&] { _values = Deserialize<decltype(_values)>(folder.Read(kFileName), SaveProfile::Plain); },
-                   kFileName);
+    // Even a file that cannot be looked at only costs the settings.
+    RunGuarded(
+        [&] {
+            DataFolder& folder = GetSystem<DataFolder>();
+            if (folder.Exists(kFileName))
+                _values = Deserialize<decltype(_values)>(folder.Read(kFileName, kMaxBytes), SaveProfile::Plain);
+        },
+        kFileName);
 }
 
 std::string Preferences::Get(const std::string& key, std::string fallback) const

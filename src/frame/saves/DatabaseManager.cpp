@@ -8,6 +8,8 @@
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char kGameVersion[] = "1.0.0";
 
 DataFolder& Folder()
@@ -20,20 +22,8 @@ std::string FileName(const std::string& key)
     return key + DatabaseManager::Extension;
 }
 
-/// Never the name of an earlier unreadable text, which may be the one worth rescuing.
-std::string FreeUnreadableName(const std::string& key)
-{
-    std::string name = key + ".unreadable";
-    for (int number = 2; Folder().Exists(name); ++number)
-        name = fmt::format("{}.unreadable-{}", key, number);
-    return name;
-}
-
-bool HoldsNoValue(std::string_view text)
-{
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    return start == std::string_view::npos || text.substr(start).starts_with("null");
-}
+/// Far more than any player's save holds, which is a few KiB: a larger file is set aside without being read.
+constexpr std::uintmax_t kMaxTextBytes = 4 << 20;
 
 } // namespace
 
@@ -64,83 +54,148 @@ void DatabaseManager::Initialize()
     ProvideImmediatly(_databaseConfig->VersionKey(), kGameVersion);
 }
 
-bool DatabaseManager::Contain(const std::string& key) const
+bool DatabaseManager::Contain(const std::string& key)
 {
-    return Folder().Exists(FileName(key));
+    if (_provideQueue.contains(key))
+        return true;
+    if (_unreadable.contains(key))
+        return false;
+    try {
+        return Folder().Exists(FileName(key));
+    } catch (const std::exception& error) {
+        SetAside(key, error.what());
+        return false;
+    }
 }
 
-std::string DatabaseManager::Receive(const std::string& key) const
+std::string DatabaseManager::Receive(const std::string& key)
 {
     if (!Contain(key)) {
         Log::Error("Provided key is not exist in database");
         return {};
     }
-    std::string text = Folder().Read(FileName(key));
-    for (const auto& converter : _databaseConfig->DatabaseConverters())
-        text = Ref(converter)->Convert(std::move(text));
+    return ReadGuarded(key).value_or("");
+}
+
+std::optional<std::string> DatabaseManager::LoadText(const std::string& key,
+                                                     const std::function<void(const std::string&)>& check)
+{
+    std::optional<std::string> text;
+    ReadOrSetAside(key, [&](const std::string& read) {
+        if (check)
+            check(read);
+        text = read;
+    });
     return text;
 }
 
 void DatabaseManager::ProvideImmediatly(const std::string& key, std::string text)
 {
-    if (const QueuedWrite* waiting = _provideQueue.TryGet(key))
-        waiting->cycle.Stop();
-    _provideQueue.erase(key);
-    Provide(key, std::move(text));
+    _provideQueue[key] = std::move(text);
+    ProvideAllQueued();
 }
 
 void DatabaseManager::ProvideByQueue(const std::string& key, std::string text)
 {
-    if (key.empty())
+    if (key.empty()) {
         Log::Error("Received key is null or empty");
-    else if (QueuedWrite* waiting = _provideQueue.TryGet(key))
-        waiting->text = std::move(text);
-    else
-        _provideQueue[key] = {std::move(text), ProvideAfterDelay(key)};
+        return;
+    }
+    _provideQueue[key] = std::move(text);
+    if (Folder().IsGathering())
+        ProvideAllQueued();
+    else if (_queueCycle.IsDone())
+        _queueCycle = ProvideAfterDelay();
+}
+
+std::shared_ptr<const void> DatabaseManager::HoldWrites() const
+{
+    return Folder().HoldWrites();
 }
 
 void DatabaseManager::StopSaving()
 {
     _isSaving = false;
+    _queueCycle.Stop();
+    _provideQueue.clear();
     Folder().FinishWrites();
+}
+
+bool DatabaseManager::HoldsNoValue(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    return start == std::string_view::npos || text.substr(start).starts_with("null");
 }
 
 void DatabaseManager::ReadOrSetAside(const std::string& key, const std::function<void(const std::string&)>& read)
 {
     if (!Contain(key))
         return;
+    const std::optional<std::string> text = ReadGuarded(key);
+    if (!text)
+        return;
     try {
-        const std::string text = Receive(key);
-        if (HoldsNoValue(text))
-            throw Error("it holds no value");
-        read(text);
+        read(*text);
     } catch (const std::exception& error) {
-        const std::string keptAs = FreeUnreadableName(key);
-        Log::Error("The save \"{}\" cannot be read and is kept as \"{}\": {}", key, keptAs, error.what());
-        RunGuarded([&] { Folder().Rename(FileName(key), keptAs); });
+        SetAside(key, error.what());
     }
 }
 
-Async<> DatabaseManager::ProvideAfterDelay(std::string key)
+std::optional<std::string> DatabaseManager::ReadGuarded(const std::string& key)
+{
+    try {
+        const std::string* queued = _provideQueue.TryGet(key);
+        std::string text = queued ? *queued : Folder().Read(FileName(key), kMaxTextBytes);
+        for (const auto& converter : _databaseConfig->DatabaseConverters())
+            text = Ref(converter)->Convert(std::move(text));
+        return text;
+    } catch (const std::exception& error) {
+        SetAside(key, error.what());
+        return std::nullopt;
+    }
+}
+
+void DatabaseManager::SetAside(const std::string& key, std::string_view why)
+{
+    if (!_unreadable.insert(key).second)
+        return;
+    try {
+        const std::string keptAs = FreeUnreadableName(key);
+        Folder().Rename(FileName(key), keptAs);
+        Log::Error("The save \"{}\" cannot be read and is kept as \"{}\": {}", key, keptAs, why);
+    } catch (const std::exception& error) {
+        Log::Error("The save \"{}\" cannot be read, and stays as it is ({}): {}", key, error.what(), why);
+    }
+}
+
+/// Never the name of an earlier unreadable text, which may be the one worth rescuing.
+std::string DatabaseManager::FreeUnreadableName(const std::string& key)
+{
+    const auto isTaken = [](const std::string& name) {
+        std::error_code failure;
+        return fs::exists(fs::symlink_status(Application::Current().Settings().dataFolder / name, failure));
+    };
+    std::string name = key + ".unreadable";
+    for (int number = 2; isTaken(name); ++number)
+        name = fmt::format("{}.unreadable-{}", key, number);
+    return name;
+}
+
+Async<> DatabaseManager::ProvideAfterDelay()
 {
     co_await Delay(static_cast<float>(_databaseConfig->ProvidingDelay().TotalSeconds()));
-    std::string text = std::move(_provideQueue.at(key).text);
-    _provideQueue.erase(key);
-    Provide(key, std::move(text));
+    _queueCycle = {}; // it ends here by itself
+    ProvideAllQueued();
 }
 
 void DatabaseManager::ProvideAllQueued()
 {
-    for (auto& [key, waiting] : std::exchange(_provideQueue, {})) {
-        waiting.cycle.Stop();
-        Provide(key, std::move(waiting.text));
+    _queueCycle.Stop();
+    for (auto& [key, text] : std::exchange(_provideQueue, {})) {
+        _unreadable.erase(key);
+        if (_isSaving)
+            Folder().Write(FileName(key), std::move(text));
     }
-}
-
-void DatabaseManager::Provide(const std::string& key, std::string text) const
-{
-    if (_isSaving)
-        Folder().Write(FileName(key), std::move(text));
 }
 
 } // namespace game

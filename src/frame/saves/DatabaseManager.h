@@ -6,6 +6,7 @@
 #include "engine/serial/Serializer.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace game {
@@ -32,6 +33,8 @@ public:
     {
         std::optional<T> state;
         ReadOrSetAside(key, [&](const std::string& text) {
+            if (HoldsNoValue(text))
+                throw Error("it holds no value");
             T read = Deserialize<T>(text, profile);
             if (check)
                 check(read);
@@ -39,6 +42,11 @@ public:
         });
         return state;
     }
+
+    /// The key's text as it is stored, for keys that hold no JSON; nothing when it is absent or cannot be read.
+    /// A text that `check` raises an error for is logged and moved aside like an unreadable one.
+    std::optional<std::string> LoadText(const std::string& key,
+                                        const std::function<void(const std::string&)>& check = {});
 
     template <class T>
     void SaveByQueue(const std::string& key, const T& state, SaveProfile profile = DefaultSerializerSettings)
@@ -52,31 +60,38 @@ public:
         ProvideImmediatly(key, Serialize(state, profile));
     }
 
-    /// Whether the key has a file. A text that is still queued does not count.
-    bool Contain(const std::string& key) const;
-    std::string Receive(const std::string& key) const;
+    /// Whether the key holds a text, written or still queued. A key whose file cannot be examined is logged once,
+    /// moved aside where it can be, and counts as absent from then on.
+    bool Contain(const std::string& key);
+    /// The key's text through the converters; empty, and logged, when it is absent or cannot be read.
+    std::string Receive(const std::string& key);
 
-    /// Starts writing now, in place of any text queued for the key.
+    /// Starts writing now, together with everything queued: all of it lands on disk, or none of it.
     void ProvideImmediatly(const std::string& key, std::string text);
-    /// Writes after the configured delay of game time. Of a burst of texts for one key, only the last is written.
+    /// Writes after the configured delay of game time, together with every other queued text. Of a burst of texts
+    /// for one key, only the last is written. A text queued in a frame that has already started writing joins that
+    /// write, so the changes of one action land together whichever way each is written.
     void ProvideByQueue(const std::string& key, std::string text);
+    /// While the hold lives, nothing is written, so that an action that spans frames lands whole.
+    [[nodiscard]] std::shared_ptr<const void> HoldWrites() const;
 
     /// For wiping the saves: drops the queue, lets running writes end and ignores all later ones.
     void StopSaving();
 
 private:
-    struct QueuedWrite {
-        std::string text;
-        Async<> cycle;
-    };
+    static bool HoldsNoValue(std::string_view text);
 
     void ReadOrSetAside(const std::string& key, const std::function<void(const std::string&)>& read);
-    Async<> ProvideAfterDelay(std::string key);
+    std::optional<std::string> ReadGuarded(const std::string& key);
+    void SetAside(const std::string& key, std::string_view why);
+    std::string FreeUnreadableName(const std::string& key);
+    Async<> ProvideAfterDelay();
     void ProvideAllQueued();
-    void Provide(const std::string& key, std::string text) const;
 
     std::shared_ptr<DatabaseConfig> _databaseConfig;
-    OrderedMap<std::string, QueuedWrite> _provideQueue;
+    OrderedMap<std::string, std::string> _provideQueue;
+    Async<> _queueCycle;
+    std::set<std::string> _unreadable; // told of once, and absent until written again
     bool _isSaving = true;
 };
 

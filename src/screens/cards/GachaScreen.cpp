@@ -117,11 +117,9 @@ void GachaScreen::UpdateHintText()
     _databaseManager->ProvideImmediatly(Constants::HintKey, std::to_string(index + 1));
 }
 
-std::size_t GachaScreen::SavedHintIndex() const
+std::size_t GachaScreen::SavedHintIndex()
 {
-    if (!_databaseManager->Contain(Constants::HintKey))
-        return 0;
-    const std::string text = _databaseManager->Receive(Constants::HintKey);
+    const std::string text = _databaseManager->LoadText(Constants::HintKey).value_or("");
     std::size_t index = 0; // stays so if the text is no such number
     std::from_chars(text.data(), text.data() + text.size(), index);
     return index;

@@ -43,7 +43,7 @@ private:
     /// Card screens that overlap share one stop of time, whichever of them closes first.
     Ref<GachaScreen> OtherOpenScreen() const;
     Async<> OfferCards(GachaInfoList cards);
-    std::size_t SavedHintIndex() const;
+    std::size_t SavedHintIndex();
     Async<> OnSkillsButtonHandler();
     Async<> HideScreen();
 

@@ -40,11 +40,10 @@ void PlayerAvatarView::OnEnable()
 
 void PlayerNameView::OnEnable()
 {
-    if (_databaseManager->Contain(Constants::PlayerNameKey)) {
-        const std::string saved = _databaseManager->Receive(Constants::PlayerNameKey);
+    if (const auto saved = _databaseManager->LoadText(Constants::PlayerNameKey)) {
         // The field keeps what fits in it; a longer saved name is cut to that, for good.
-        _nameField->SetText(saved);
-        if (_nameField->GetText() != saved)
+        _nameField->SetText(*saved);
+        if (_nameField->GetText() != *saved)
             OnTextChanged(_nameField->GetText());
     }
     _nameField->OnValueChanged.Subscribe(this, &PlayerNameView::OnTextChanged);

@@ -20,6 +20,17 @@ std::string TextOf(const std::filesystem::path& path)
     return (std::ostringstream() << file.rdbuf()).str();
 }
 
+constexpr int kStopped = 9;
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 struct FileWriterTest : testing::Test {
     TemporaryFolder folder;
     std::filesystem::path path = folder.Path() / "Player Name.database";
@@ -29,9 +40,9 @@ TEST_F(FileWriterTest, TheWriteStartedLastWinsEvenWhenNobodyWaits)
 {
     {
         FileWriter writer;
-        writer.Write(path, std::string(1 << 20, 'a'));
+        writer.Write({{path, std::string(1 << 20, 'a')}});
         for (const char* text : {"second", "third"})
-            writer.Write(path, text);
+            writer.Write({{path, text}});
     }
     EXPECT_EQ(TextOf(path), "third");
 }
@@ -39,14 +50,14 @@ TEST_F(FileWriterTest, TheWriteStartedLastWinsEvenWhenNobodyWaits)
 TEST_F(FileWriterTest, AFullDiskIsReportedAndLeavesThePreviousText)
 {
     FileWriter writer;
-    writer.Write(path, "old");
+    writer.Write({{path, "old"}});
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{100, usual.rlim_max};
     const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    writer.Write(path, std::string(1000, 'x'));
+    writer.Write({{path, std::string(1000, 'x')}});
     writer.Wait();
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, usualHandler);
@@ -59,7 +70,6 @@ TEST_F(FileWriterTest, AFullDiskIsReportedAndLeavesThePreviousText)
 TEST_F(FileWriterTest, AProcessKilledWhileWritingLeavesTheOldTextOrTheNew)
 {
     const std::string first(300'000, 'a'), second(200'000, 'b');
-    const std::filesystem::path draft = path.string() + ".tmp";
     ReplaceFile(path, first);
 
     int killedWhileDrafting = 0; // a kill that lands between two writes would prove nothing
@@ -87,12 +97,92 @@ TEST_F(FileWriterTest, AProcessKilledWhileWritingLeavesTheOldTextOrTheNew)
 
         const std::string text = TextOf(path);
         ASSERT_TRUE(text == first || text == second) << "round " << round << " left " << text.size() << " bytes";
-        if (std::filesystem::exists(draft)) {
+        if (FilesIn(folder.Path()).size() > 1) {
             ++killedWhileDrafting;
-            std::filesystem::remove(draft);
+            RecoverFolder(folder.Path());
+            ASSERT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Player Name.database"));
         }
     }
     EXPECT_GT(killedWhileDrafting, 0);
+}
+
+int operationsLeft = 0;
+
+void StopWhenNoOperationsAreLeft()
+{
+    if (--operationsLeft < 0)
+        _exit(kStopped);
+}
+
+TEST_F(FileWriterTest, AGroupKilledAtAnyOperationLandsWholeOrNotAtAllOnceRecovered)
+{
+    const auto coins = folder.Path() / "Coins.database", board = folder.Path() / "Tasks.database";
+    const std::vector<FileText> before = {{coins, "20"}, {board, "unclaimed"}};
+    const std::vector<FileText> after = {{coins, "40"}, {board, "claimed"}, {path, "Ada"}};
+    int operations = 0;
+    for (;; ++operations) {
+        ReplaceFiles(before);
+        std::filesystem::remove(path);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            operationsLeft = operations;
+            SetFileOperationHook(&StopWhenNoOperationsAreLeft);
+            ReplaceFiles(after);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+
+        RecoverFolder(folder.Path());
+        const std::vector<std::string> texts = {TextOf(coins), TextOf(board), TextOf(path)};
+        const bool isBefore = texts == std::vector<std::string>{"20", "unclaimed", ""};
+        const bool isAfter = texts == std::vector<std::string>{"40", "claimed", "Ada"};
+        ASSERT_TRUE(isBefore || isAfter) << "stopped before operation " << operations + 1 << ": " << texts[0] << ", "
+                                         << texts[1] << ", " << texts[2];
+        ASSERT_EQ(FilesIn(folder.Path()).size(), isAfter ? 3 : 2) << "stopped before operation " << operations + 1;
+        if (WEXITSTATUS(status) == 0)
+            break;
+        ASSERT_EQ(WEXITSTATUS(status), kStopped);
+    }
+    // Three drafts written and flushed, a journal and the folder, three renames, the folder and the journal.
+    EXPECT_EQ(operations, 14);
+}
+
+TEST_F(FileWriterTest, AJournalCutOffDropsItsDrafts)
+{
+    ReplaceFile(path, "old");
+    const std::string draft = fmt::format("Player Name.database.{}.tmp", 12345);
+    std::ofstream(folder.Path() / draft) << "new";
+    std::ofstream(folder.Path() / "Saves.journal") << draft << "\tPlayer Name.database\n";
+    std::ofstream(folder.Path() / "Coins.database.1.tmp") << "a draft of a process long gone";
+
+    RecoverFolder(folder.Path());
+
+    EXPECT_EQ(TextOf(path), "old");
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Player Name.database"));
+}
+
+TEST_F(FileWriterTest, ALimitOnFileSizeFailsTheWriteWithoutKillingTheProcess)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        FileWriter writer;
+        const rlimit tight{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        writer.Write({{path, std::string(10'000, 'x')}});
+        writer.Wait();
+        const auto failures = writer.TakeFailures();
+        _exit(failures.size() == 1 && failures[0].starts_with("Could not write") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace

@@ -1,0 +1,108 @@
+#include "engine/platform/Folders.h"
+#include "engine/storage/DataFolder.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+TEST(Folders, TheDataHomeFollowsTheDesktopRules)
+{
+    EXPECT_EQ(UserDataHome("/data", "/home/ada"), "/data");
+    for (const char* ignored : {"", "relative/data"})
+        EXPECT_EQ(UserDataHome(ignored, "/home/ada"), "/home/ada/.local/share") << ignored;
+    EXPECT_EQ(UserDataHome(nullptr, "/home/ada"), "/home/ada/.local/share");
+    EXPECT_EQ(UserDataHome(nullptr, nullptr), "");
+
+    const TemporaryFolder home;
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(UserDataFolder("Mergehold Test"), home.Path() / ".local/share/Mergehold Test");
+    EXPECT_TRUE(std::filesystem::is_directory(home.Path() / ".local/share/Mergehold Test"));
+    unsetenv("XDG_DATA_HOME");
+}
+
+/// Whether a process of its own could take the folder.
+bool AnotherProcessCanTake(const std::filesystem::path& folder)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(FolderLock::Take(folder) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// A process that holds the folder until it is killed; it has taken it when this returns.
+pid_t HoldElsewhere(const std::filesystem::path& folder)
+{
+    int taken[2];
+    if (pipe(taken) != 0)
+        throw std::runtime_error("Could not make a pipe");
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const auto lock = FolderLock::Take(folder);
+        const char held = lock ? 1 : 0;
+        (void)!write(taken[1], &held, 1);
+        pause();
+        _exit(0);
+    }
+    char held = 0;
+    (void)!read(taken[0], &held, 1);
+    close(taken[0]);
+    close(taken[1]);
+    if (!held)
+        throw std::runtime_error("The other process could not take the folder");
+    return holder;
+}
+
+void Kill(pid_t process)
+{
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+}
+
+TEST(Folders, OneProcessAtATimeOwnsAFolderUntilItEnds)
+{
+    const TemporaryFolder folder;
+    {
+        const auto lock = FolderLock::Take(folder.Path());
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(FolderLock::Take(folder.Path()), lock);
+        EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
+    }
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+
+    // A process that is killed lets go of it too.
+    const pid_t holder = HoldElsewhere(folder.Path());
+    EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
+    Kill(holder);
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+}
+
+/// Taken by another process before this one starts.
+struct TakenFolder {
+    TakenFolder() : _holder(HoldElsewhere(_temporary.Path())) {}
+    ~TakenFolder() { Kill(_holder); }
+
+    TemporaryFolder _temporary;
+    pid_t _holder;
+};
+
+class ATakenFolder : protected TakenFolder, public EngineTest {
+protected:
+    ATakenFolder() : EngineTest({.dataFolder = _temporary.Path()}) {}
+};
+
+TEST_F(ATakenFolder, IsNeitherReadNorWritten)
+{
+    EXPECT_THROW(GetSystem<DataFolder>().Write("Levels.database", "{}"), Error);
+    EXPECT_THROW(GetSystem<DataFolder>().Exists("Levels.database"), Error);
+    EXPECT_TRUE(std::filesystem::is_empty(_temporary.Path()));
+}
+
+} // namespace
+} // namespace engine
