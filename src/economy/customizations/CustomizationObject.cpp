@@ -54,9 +54,10 @@ Async<> CustomizationObject::Display()
     if (!_customizationViewContract)
         co_return;
 
+    Destroy(std::exchange(_customizationViewObject, nullptr));
     const Ref<GameObject> view =
         co_await _assetsManager->GetAsset<GameObject>(_customizationViewContract, _customizationViewContainer);
-    // The choice may have changed again while the template was loading.
+    // The choice may have changed again while the template was loading, or been made twice.
     Destroy(option == _shownOption ? std::exchange(_customizationViewObject, view) : view);
 }
 

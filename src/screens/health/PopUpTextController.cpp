@@ -2,6 +2,7 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/InterfaceTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/assets/AssetsManager.h"
 #include "interface/effects/FloatingInstances.h"
@@ -39,6 +40,11 @@ Async<> PopUpTextController::Spawn(std::string text, Color color)
     instance->GetText()->GetTransform()->SetLocalPosition(kZero);
     instance->GetText()->SetText(std::move(text));
     instance->GetText()->SetColor(color);
+    // Nothing to rise by: the number goes back to its pool rather than stay where it appeared.
+    if (!AsRect(instance->GetText()->GetTransform())) {
+        PutAway(*instance);
+        co_return;
+    }
     RiseAndFade(instance);
 }
 
@@ -52,10 +58,13 @@ void PopUpTextController::RiseAndFade(Ref<TextInstance> instance) const
         group->SetAlpha(1);
     const float fadeTime = (1 - kOpaque) * _objectLifetime;
     const Tween fade = group ? TweenFade(group, 0, fadeTime) : TweenFade(label, 0, fadeTime);
-    fade.SetEase(Ease::InQuad).SetDelay(kOpaque * _objectLifetime).OnComplete([instance] {
-        instance->GetGameObject()->SetActive(false);
-        instance->Release();
-    });
+    fade.SetEase(Ease::InQuad).SetDelay(kOpaque * _objectLifetime).OnComplete([instance] { PutAway(*instance); });
+}
+
+void PopUpTextController::PutAway(TextInstance& instance)
+{
+    instance.GetGameObject()->SetActive(false);
+    instance.Release();
 }
 
 } // namespace game

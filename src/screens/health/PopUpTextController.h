@@ -20,6 +20,7 @@ public:
 private:
     Async<> Spawn(std::string text, Color color);
     void RiseAndFade(Ref<TextInstance> instance) const;
+    static void PutAway(TextInstance& instance);
 
     std::shared_ptr<AddressableInstantiateContract<TextInstance>> _contract;
     Ref<Transform> _spawnPoint;
