@@ -201,6 +201,38 @@ TEST_F(FileWriterTest, APipeOrALinkUnderTheJournalsNameNeitherStallsAWriteNorLea
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Player Name.database"));
 }
 
+TEST_F(FileWriterTest, TwoProcessesWritingOneFileNeverShareADraft)
+{
+    // The folder's lock keeps a second copy of the game out: this is for whatever writes there all the same.
+    const std::string texts[] = {std::string(100'000, 'a'), std::string(60'000, 'b')};
+    ReplaceFile(path, texts[0]);
+    std::vector<pid_t> writers;
+    for (const std::string& mine : texts) {
+        writers.push_back(fork());
+        ASSERT_GE(writers.back(), 0);
+        if (writers.back() != 0)
+            continue;
+        alarm(60);
+        for (int round = 0; round < 100; ++round) {
+            try {
+                ReplaceFile(path, mine);
+            } catch (const Error&) {
+                _exit(2);
+            }
+            if (const std::string text = TextOf(path); text != texts[0] && text != texts[1])
+                _exit(1);
+        }
+        _exit(0);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFEXITED(status) && WEXITSTATUS(status) == 1 ? "a torn text was published" : "a write failed");
+    }
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Player Name.database"));
+}
+
 TEST_F(FileWriterTest, ALimitOnFileSizeFailsTheWriteWithoutKillingTheProcess)
 {
     const pid_t child = fork();
