@@ -69,7 +69,9 @@ private:
 void WriteToDisk(const fs::path& path, std::string_view text)
 {
     BeforeFileOperation();
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // A pipe or a link that a hostile folder holds under the name fails the write instead of stalling it or leading
+    // it out of the folder.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
     file.Write(text);
     BeforeFileOperation();
     if (!file.FlushToDisk())
@@ -208,7 +210,8 @@ std::vector<std::string> RecoverFolder(const fs::path& folder)
     std::vector<std::string> done;
     std::error_code failure;
     const fs::path journal = folder / kJournalName;
-    if (fs::is_regular_file(journal, failure)) {
+    const fs::file_status found = fs::symlink_status(journal, failure);
+    if (fs::is_regular_file(found)) {
         std::ifstream file(journal, std::ios::binary);
         std::string text;
         text.assign(std::istreambuf_iterator<char>(file), {});
@@ -223,8 +226,10 @@ std::vector<std::string> RecoverFolder(const fs::path& folder)
         } else {
             done.push_back("Dropped a group of writes that an interruption left unfinished");
         }
-        fs::remove(journal, failure);
     }
+    // Nor is anything else under its name, such as a pipe, left to stop the next group.
+    if (fs::exists(found) && !fs::is_directory(found))
+        fs::remove(journal, failure);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, failure)) {
         if (entry.path().filename().string().ends_with(kDraftSuffix))
             fs::remove(entry.path(), failure);

@@ -1,11 +1,14 @@
 #include "engine/storage/FileWriter.h"
 
+#include "engine/core/Error.h"
+
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -161,6 +164,72 @@ TEST_F(FileWriterTest, AJournalCutOffDropsItsDrafts)
     RecoverFolder(folder.Path());
 
     EXPECT_EQ(TextOf(path), "old");
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Player Name.database"));
+}
+
+TEST_F(FileWriterTest, APipeOrALinkUnderTheJournalsNameNeitherStallsAWriteNorLeadsItOutOfTheFolder)
+{
+    const std::filesystem::path journal = folder.Path() / "Saves.journal", coins = folder.Path() / "Coins.database";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20); // a write that waits for the pipe's reader ends here
+        const auto fails = [&](const std::vector<FileText>& group) {
+            try {
+                ReplaceFiles(group);
+                return false;
+            } catch (const Error&) {
+                return true;
+            }
+        };
+        mkfifo(journal.c_str(), 0644);
+        RecoverFolder(folder.Path());
+        const bool foundAtLaunchIsCleared = !fails({{path, "Ada"}, {coins, "40"}});
+        mkfifo(journal.c_str(), 0644);
+        const bool aLaterPipeFailsOneGroup = fails({{path, "Bo"}, {coins, "50"}});
+        std::filesystem::create_symlink("Elsewhere.txt", journal);
+        const bool aLinkFailsOneGroup = fails({{path, "Cy"}, {coins, "60"}});
+        const bool thenItIsWritten = !fails({{path, "Di"}, {coins, "70"}});
+        _exit(foundAtLaunchIsCleared && aLaterPipeFailsOneGroup && aLinkFailsOneGroup && thenItIsWritten ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "stalled, or killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(TextOf(path), "Di");
+    EXPECT_EQ(TextOf(coins), "70");
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Player Name.database"));
+}
+
+TEST_F(FileWriterTest, TwoProcessesWritingOneFileNeverShareADraft)
+{
+    // The folder's lock keeps a second copy of the game out: this is for whatever writes there all the same.
+    const std::string texts[] = {std::string(100'000, 'a'), std::string(60'000, 'b')};
+    ReplaceFile(path, texts[0]);
+    std::vector<pid_t> writers;
+    for (const std::string& mine : texts) {
+        writers.push_back(fork());
+        ASSERT_GE(writers.back(), 0);
+        if (writers.back() != 0)
+            continue;
+        alarm(60);
+        for (int round = 0; round < 100; ++round) {
+            try {
+                ReplaceFile(path, mine);
+            } catch (const Error&) {
+                _exit(2);
+            }
+            if (const std::string text = TextOf(path); text != texts[0] && text != texts[1])
+                _exit(1);
+        }
+        _exit(0);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFEXITED(status) && WEXITSTATUS(status) == 1 ? "a torn text was published" : "a write failed");
+    }
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Player Name.database"));
 }
 
