@@ -72,29 +72,32 @@ TEST_F(AttributeBag, ASubclassAheadOfItsClassIsFoundFirstUntilItGoes)
     }
 }
 
-TEST_F(AttributeBag, RemovesExactlyTheGivenClassAndReportsTheCallersObject)
+TEST_F(AttributeBag, AnExampleTakesTheFirstAttributeThatCountsItAsItsOwnClassAndIsReported)
 {
     _bag->AddAttribute<CharacteristicsTag, DamageAttribute>();
     _bag->AddAttribute<CharacteristicsTag, TickDamageAttribute>();
     const Ref<TickDamageAttribute> cached = _bag->GetAttribute<CharacteristicsTag, TickDamageAttribute>();
     const auto example = Make<TickDamageAttribute>();
-    Ref<IAttribute> reported;
-    _bag->OnAttributeRemoved.Subscribe(_bag, [&](Tag, IAttribute& attribute) { reported = &attribute; });
+    std::vector<Ref<IAttribute>> reported;
+    _bag->OnAttributeRemoved.Subscribe(_bag, [&](Tag, IAttribute& attribute) { reported.push_back(&attribute); });
     TakeEvents();
 
     _bag->RemoveAttribute(CharacteristicsTag(), example);
+    EXPECT_TRUE(IsExactly<TickDamageAttribute>(_bag->GetAttribute<CharacteristicsTag, DamageAttribute>()))
+        << "the plain damage ahead of it counts a tick's damage as damage, and goes";
+    _bag->RemoveAttribute(CharacteristicsTag(), example);
     _bag->RemoveAttribute(CharacteristicsTag(), example);
 
-    EXPECT_THAT(TakeEvents(), ElementsAre("-TickDamageAttribute"));
-    EXPECT_EQ(reported, example);
-    EXPECT_TRUE(IsExactly<DamageAttribute>(_bag->TakeAttribute<CharacteristicsTag, DamageAttribute>()));
+    EXPECT_THAT(TakeEvents(), ElementsAre("-TickDamageAttribute", "-TickDamageAttribute"));
+    EXPECT_THAT(reported, ElementsAre(example, example));
+    EXPECT_FALSE((_bag->ContainAttribute<CharacteristicsTag, DamageAttribute>()));
     EXPECT_TRUE(_bag->ContainTag(CharacteristicsTag()));
     EXPECT_THROW(cached->Value(), Error);
 }
 
-TEST_F(AttributeBag, AnExampleRemovesItselfOrElseTheFirstThatEqualsItBothWays)
+TEST_F(AttributeBag, AStoredExampleGoesItselfAndACopyTakesTheFirstThatAcceptsIt)
 {
-    // A floor's material is compared as any material.
+    // A floor's material counts any material as its own.
     const auto floor = Make<FloorMaterialAttribute>();
     const auto plain = Make<MaterialAttribute>();
     _bag->AddAttribute(StaticsTag(), floor);
@@ -110,6 +113,13 @@ TEST_F(AttributeBag, AnExampleRemovesItselfOrElseTheFirstThatEqualsItBothWays)
     EXPECT_THAT(_bag->GetAttributes<StaticsTag>(), ElementsAre(plain)) << "the floor's goes first";
     EXPECT_THAT(TakeEvents(), ElementsAre("+FloorMaterialAttribute", "+MaterialAttribute", "-MaterialAttribute",
                                           "+MaterialAttribute", "-MaterialAttribute"));
+
+    const auto damage = Make<DamageAttribute>();
+    const auto tick = Make<TickDamageAttribute>();
+    _bag->AddAttributes(CharacteristicsTag(), std::vector<std::shared_ptr<IAttribute>>{damage, tick});
+    _bag->RemoveAttribute(CharacteristicsTag(), tick);
+    EXPECT_THAT(_bag->GetAttributes<CharacteristicsTag>(), ElementsAre(damage))
+        << "the tick's own goes, not its base's";
 }
 
 TEST_F(AttributeBag, ACommandRemovedByItsFirstHandlerStillReachesTheRest)

@@ -81,19 +81,24 @@ TEST_F(BattleFlowTest, LeavingReleasesEveryStepAndQuietlyEndsTheBattle)
     EXPECT_FALSE(Get<GameplayManager>().GameplayActive());
 }
 
-TEST_F(BattleFlowTest, ALossIsReportedOnceTheAnalyticsAreReadyAndHoldsUpNothing)
+TEST_F(BattleFlowTest, ALossWaitsForTheAnalyticsToStartAndALaterBattleFindsThemStarted)
 {
     Build(R"({"components": {"PassivesSkillsController": {}}})");
-    const Ref<GameObject> flow =
-        Begin(R"("_finalLoseGameplayBehaviour": {"LoseLevelAnalyticsBehaviour": {}, "LetterStep": "l"})");
+    const std::string lose = R"("_finalLoseGameplayBehaviour": {"LoseLevelAnalyticsBehaviour": {}, "LetterStep": "l"})";
+    const Ref<GameObject> first = Build(R"({"components": {"GameplayBehavioursController": {)" + lose + "}}}");
     Get<EventsManager>().Fire<WaveStartedEvent>();
     Get<EventsManager>().Fire<GameLostEvent>();
-    EXPECT_EQ(TakeLog(), "l");
+    EXPECT_EQ(TakeLog(), "") << "the analytics start on the next frame, and the reward waits for the report";
     EXPECT_FALSE(Logs().Contains("lost with"));
-
-    Destroy(flow);
     RunFrames(2);
+    EXPECT_EQ(TakeLog(), "l");
     EXPECT_TRUE(Logs().Contains("level 1 lost with a score of 1"));
+
+    Destroy(first);
+    Begin(lose);
+    EXPECT_EQ(TakeLog(), "L") << "the first battle's steps are released";
+    Get<EventsManager>().Fire<GameLostEvent>();
+    EXPECT_EQ(TakeLog(), "l") << "the analytics announce their start only once";
 }
 
 TEST_F(BattleFlowTest, OnlyTheLatestLevelMovesTheProgressOn)

@@ -110,25 +110,27 @@ void IAttributable::AppendAttribute(Tag tag, Ref<IAttribute> attribute)
 
 void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
 {
-    const IAttribute* sameClass = example ? Find(tag, example->GetType(), Match::Exact) : nullptr;
+    IAttribute* const sameClass = example ? Find(tag, example->GetType(), Match::Exact) : nullptr;
     if (!sameClass)
         return;
 
-    // The very object if it is stored, so that a lent attribute or one of two twins goes and not its neighbour. Else
-    // the first that it is equal to both ways, which may be of a subclass that is compared as its base (a base's
-    // attribute ahead of it equals it only one way, and stays); else the one of its class.
+    // The very object if it is stored: a projectile hands back what it borrowed and an operation what it added, and
+    // taking a base-class neighbour instead would drop the holder's own attribute and report one still stored as gone.
+    // Any other example takes the first attribute that accepts it as an instance of its class, which may be a base's
+    // ahead of it; one that no attribute accepts stands for the stored one of its class.
     AttributeGroup& group = _attributes.at(tag);
-    auto position = std::ranges::find(group, example.Get(), &std::shared_ptr<IAttribute>::get);
+    IAttribute* removing = example.Get();
+    const auto accepts = [&removing](const auto& stored) { return stored->Equals(*removing); };
+    auto position = std::ranges::find(group, removing, &std::shared_ptr<IAttribute>::get);
     if (position == group.end()) {
-        position = std::ranges::find_if(
-            group, [&](const auto& stored) { return stored->Equals(*example) && example->Equals(*stored); });
+        if (std::ranges::none_of(group, accepts))
+            removing = sameClass;
+        position = std::ranges::find_if(group, accepts);
     }
-    if (position == group.end())
-        position = std::ranges::find(group, sameClass, &std::shared_ptr<IAttribute>::get);
 
     const std::shared_ptr<IAttribute> removed = *position; // held while its subscribers hear of it
     group.erase(position);
-    OnAttributeRemoved.Raise(tag, removed->Equals(*example) ? *example : *removed);
+    OnAttributeRemoved.Raise(tag, *removing);
 }
 
 IAttribute* IAttributable::Find(Tag tag, const Type& type, Match match) const

@@ -177,8 +177,9 @@ public:
         RemoveAttribute(TTag(), Find(TTag(), TypeOf<T>(), Match::Subclasses));
     }
 
-    /// When one of exactly the example's class is there, removes the example itself or else the first attribute that
-    /// equals it both ways, which may be of a subclass. A null example removes nothing.
+    /// When one of exactly the example's class is there, removes the example itself if it is stored, or else the first
+    /// attribute that counts it as an instance of its own class, which may be a base class's. A null example removes
+    /// nothing.
     void RemoveAttribute(Tag tag, Ref<IAttribute> example);
 
     void RemoveAttributes(Tag tag, const auto& examples)

@@ -27,14 +27,6 @@ int WavesStarted(DataManager& dataManager)
     return dataManager.GetData<PassivesSkillsController>(PassivesSkillsController::kDataKey)->WaveCount();
 }
 
-/// Belongs to no step, so the report is still sent after the battle's scene has gone.
-Async<> ReportLoss(int wave, int level)
-{
-    while (!GetAnalytics().IsInitialized())
-        co_await NextFrame();
-    GetAnalytics().OnGameFinished(false, static_cast<float>(wave), level);
-}
-
 } // namespace
 
 REGISTER_TYPES(ResultBehaviour, WinLevelBehaviour, TutorialWinLevelBehaviour, LoseLevelBehaviour,
@@ -69,6 +61,20 @@ void FinishLevelAnalyticsBehaviour::Construct(LevelsManager& levelsManager, Data
 {
     _levelsManager = &levelsManager;
     _dataManager = &dataManager;
+}
+
+void LoseLevelAnalyticsBehaviour::Construct()
+{
+    // The analytics announce their start only once: a battle after the first finds them ready.
+    _initializedSDK = GetAnalytics().IsInitialized();
+    if (!_initializedSDK)
+        GetAnalytics().OnInitialized.Subscribe(this, &LoseLevelAnalyticsBehaviour::HandleAnalyticsInitialized);
+}
+
+void LoseLevelAnalyticsBehaviour::HandleAnalyticsInitialized()
+{
+    _initializedSDK = true;
+    GetAnalytics().OnInitialized.Unsubscribe(this, &LoseLevelAnalyticsBehaviour::HandleAnalyticsInitialized);
 }
 
 void ResultBehaviour::Release()
@@ -174,15 +180,25 @@ void StartLevelAnalyticsBehaviour::Run()
     GetAnalytics().OnGameStarted(_levelsManager->GetTotalLevelFromSelected());
 }
 
-void WinLevelAnalyticsBehaviour::Run()
+void FinishLevelAnalyticsBehaviour::Report(bool levelCompleted, int wavesStarted) const
 {
-    GetAnalytics().OnGameFinished(true, static_cast<float>(WavesStarted(*_dataManager)),
+    GetAnalytics().OnGameFinished(levelCompleted, static_cast<float>(wavesStarted),
                                   _levelsManager->GetTotalLevelFromSelected());
 }
 
-void LoseLevelAnalyticsBehaviour::Run()
+Async<bool> WinLevelAnalyticsBehaviour::Execute(CancellationToken)
 {
-    ReportLoss(WavesStarted(*_dataManager), _levelsManager->GetTotalLevelFromSelected()).Forget();
+    Report(true, WavesStarted(*_dataManager));
+    co_return true;
+}
+
+Async<bool> LoseLevelAnalyticsBehaviour::Execute(CancellationToken)
+{
+    const int wave = WavesStarted(*_dataManager);
+    while (!_initializedSDK)
+        co_await NextFrame();
+    Report(false, wave);
+    co_return true;
 }
 
 } // namespace game

@@ -81,23 +81,33 @@ private:
 };
 
 /// Base of the steps that report how a battle ended. Its score is the wave reached.
-class FinishLevelAnalyticsBehaviour : public InstantGameplayBehaviour {
+class FinishLevelAnalyticsBehaviour : public IGameplayBehaviour {
 public:
     void Construct(LevelsManager& levelsManager, DataManager& dataManager);
 
 protected:
+    void Report(bool levelCompleted, int wavesStarted) const;
+
     LevelsManager* _levelsManager = nullptr;
     DataManager* _dataManager = nullptr;
 };
 
 /// Reports a won battle.
 class WinLevelAnalyticsBehaviour : public FinishLevelAnalyticsBehaviour {
-    void Run() override;
+public:
+    Async<bool> Execute(CancellationToken token = {}) override;
 };
 
-/// Reports a lost battle as soon as the analytics are ready, without holding up the steps that follow.
+/// Reports a lost battle once the analytics are ready, and holds up the steps after it until then.
 class LoseLevelAnalyticsBehaviour : public FinishLevelAnalyticsBehaviour {
-    void Run() override;
+public:
+    void Construct();
+    Async<bool> Execute(CancellationToken token = {}) override;
+
+private:
+    void HandleAnalyticsInitialized();
+
+    bool _initializedSDK = false;
 };
 
 } // namespace game
