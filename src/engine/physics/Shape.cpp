@@ -61,6 +61,21 @@ bool AnyEdgeReaches(const Shape& edges, const Shape& target, float reach)
     return false;
 }
 
+/// Whether the cores lie further apart than the reach along one of the first shape's axes, with some room for rounding
+/// to spare. Then no edge can reach, and the edges need not be walked.
+bool IsApartAlongAxes(const Shape& shape, const Shape& other, float reach)
+{
+    const Vector3 offset = ToLocal(shape, other.center);
+    for (int axis = 0; axis < 3; ++axis) {
+        float spread = 0.0f;
+        for (int otherAxis = 0; otherAxis < 3; ++otherAxis)
+            spread += std::abs(Dot(shape.axes[axis], other.axes[otherAxis])) * other.halfExtents[otherAxis];
+        if (std::abs(offset[axis]) > shape.halfExtents[axis] + spread + reach + kContactGap)
+            return true;
+    }
+    return false;
+}
+
 bool IsSphere(const Shape& shape)
 {
     return shape.halfExtents == kZero;
@@ -96,7 +111,13 @@ bool Shape::Overlaps(const Shape& other) const
 
     // Two boxes come closest somewhere on an edge of one of them.
     const float reach = radius + other.radius + kContactGap;
-    return AnyEdgeReaches(*this, other, reach) || AnyEdgeReaches(other, *this, reach);
+    if (IsApartAlongAxes(*this, other, reach) || IsApartAlongAxes(other, *this, reach))
+        return false;
+    // The edges of the smaller box are tried first: when it lies inside the larger one, only they can reach.
+    const bool isSmaller = SqrLength(halfExtents) <= SqrLength(other.halfExtents);
+    const Shape& small = isSmaller ? *this : other;
+    const Shape& large = isSmaller ? other : *this;
+    return AnyEdgeReaches(small, large, reach) || AnyEdgeReaches(large, small, reach);
 }
 
 std::optional<SweepContact> Shape::Sweep(Vector3 origin, float sphereRadius, Vector3 direction, float maxDistance) const

@@ -127,7 +127,11 @@ void TrailsController::Stamp(const TrailProvider& provider)
     const Vector2Int last = glm::min(Vector2Int(center + radius), LastTexel());
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
 
+    // A texel outside the circle has no cover to give; whole rows of them are passed over.
     for (int y = first.y; y <= last.y; ++y) {
+        const float rise = y - center.y;
+        if (rise * rise >= radius * radius)
+            continue;
         for (int x = first.x; x <= last.x; ++x) {
             const float cover = 1 - SqrDistance(Vector2(x, y), center) / (radius * radius);
             Vector2& strength = _strengths[y * width + x];
