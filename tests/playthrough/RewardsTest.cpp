@@ -146,17 +146,23 @@ TEST(Playthrough, TasksProgressAcrossRestartsAndRenewNextDay)
     game.Aim("Daily List/Go");
     EXPECT_TRUE(game.IsVisible("Milestone 1/Done"));
     EXPECT_FALSE(game.IsVisible("Daily List/Claim"));
+    const auto expectRenewed = [&] {
+        EXPECT_EQ(Rows(game, "Daily List").front(), "Win a battle 0/1");
+        EXPECT_FALSE(game.IsVisible("Milestone 1/Done"));
+        EXPECT_FALSE(game.IsVisible("Daily List/Claim"));
+        EXPECT_EQ(game.Balance("Daily Experience"), 0);
+        EXPECT_EQ(game.Balance("Main Experience"), 10);
+    };
+    // Left open past the end of the period, the panel turns to the next board.
     game.SkipTime(TimeSpan::FromHours(2));
     game.RunFrames(3);
-    EXPECT_EQ(game.TextOf("Timer"), "0:00:00");
+    EXPECT_THAT(game.TextOf("Timer"), testing::StartsWith("22:5"));
+    expectRenewed();
 
     ComeBackAfter(game);
     game.Tap("Tasks/Button");
     game.Aim("Daily List/Go");
-    EXPECT_EQ(Rows(game, "Daily List").front(), "Win a battle 0/1");
-    EXPECT_FALSE(game.IsVisible("Milestone 1/Done"));
-    EXPECT_EQ(game.Balance("Daily Experience"), 0);
-    EXPECT_EQ(game.Balance("Main Experience"), 10);
+    expectRenewed();
 
     game.Tap(game.FindAll("Daily List/Go").at(3)); // tokens, which the shop sells
     game.WaitFor<ShopScreen>();

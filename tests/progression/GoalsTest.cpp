@@ -114,6 +114,39 @@ TEST_F(Goals, ABoardFromAheadOfTheClockRenewsAtOnceAndItsTimerNeverWaitsLongerTh
     EXPECT_NEAR(hoursLeft(), 2, 0.1);
 }
 
+TEST_F(Goals, ABoardWhosePeriodEndsDuringPlayRenewsAsALaunchWouldAndPaysFromTheNewBoardOnly)
+{
+    const auto board = [this] { return Get<DailyTasksManager>().ActualTasksConfig(); };
+    const auto end = [&] { return board()->StartDateTime() + board()->ResetTimer(); };
+    const DateTime firstStart = board()->StartDateTime();
+    Win();
+    const Ref<Task> old = Daily(0);
+
+    // Frame by frame across the end: the timer's moment never lies behind the clock.
+    SkipTime(end() - Time::Now() - TimeSpan::FromSeconds(1));
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        ASSERT_GE(end(), Time::Now()) << "frame " << frame;
+    }
+    EXPECT_EQ(board()->StartDateTime(), firstStart + TimeSpan::FromDays(1));
+    EXPECT_FALSE(Get<DailyTasksManager>().TryClaimTask(old));
+    EXPECT_EQ(Held("Daily Experience"), 0);
+    Win();
+    EXPECT_TRUE(Get<DailyTasksManager>().TryClaimTask(Daily(0)));
+    EXPECT_EQ(Held("Daily Experience"), 20);
+
+    ComeBackAfter(TimeSpan::FromHours(1));
+    EXPECT_EQ(board()->StartDateTime(), firstStart + TimeSpan::FromDays(1));
+    EXPECT_TRUE(Daily(0)->IsClaimed());
+
+    // A clock set back by days while the game runs renews at once, as it would at a launch.
+    SkipTime(-TimeSpan::FromDays(3));
+    RunFrames(2);
+    EXPECT_FALSE(Daily(0)->IsClaimed());
+    EXPECT_GT(end(), Time::Now());
+    EXPECT_LE(end() - Time::Now(), TimeSpan::FromDays(1));
+}
+
 TEST_F(Goals, ASavedBoardThatPaysOrRenewsOtherwiseThanItsConfigIsSetAside)
 {
     Quit();

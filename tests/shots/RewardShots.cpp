@@ -88,5 +88,16 @@ TEST(Shots, TasksUnderAClockTurnedBack)
     game.TapAndShoot("Tasks/Button", "tasks_clock_back"); // the period ends in 29 hours, and the timer says so
 }
 
+TEST(Shots, TasksRenewedWhileOpen)
+{
+    RewardsMenu game(6);
+    game.Get<EventsManager>().Fire<GameWonEvent>();
+    game.Tap("Tasks/Button");
+    game.RunSeconds(0.6f);
+    game.SkipTime(TimeSpan::FromDays(1));
+    game.RunSeconds(0.6f);
+    game.SaveShot("tasks_renewed"); // a fresh board, nothing to claim, and a full day on the timer
+}
+
 } // namespace
 } // namespace game

@@ -50,20 +50,23 @@ void TasksManager::PostInitialize()
 
 void TasksManager::Dispose()
 {
+    _renewal.Cancel();
     StopWatchingTasks();
 }
 
 void TasksManager::ValidateTasksConfigCreation()
 {
-    // A board that is not repeatable would only load the same period again.
-    if (!_actualTasksConfig || (_actualTasksConfig->IsExpired() && _actualTasksConfig->IsRepeatable()))
+    if (!_actualTasksConfig || IsRenewable())
         LoadBoard();
     _isValidated = true;
 }
 
 bool TasksManager::TryClaimTask(Ref<Task> task)
 {
-    if (task->IsClaimed() || !task->IsComplete())
+    // A panel may still hold a task of the period before.
+    const bool isOnBoard = std::ranges::find(_actualTasksConfig->Tasks(), task.Get(), &std::shared_ptr<Task>::get) !=
+                           _actualTasksConfig->Tasks().end();
+    if (!isOnBoard || task->IsClaimed() || !task->IsComplete())
         return false;
     _rewardsManager->TryReceive(task->Reward()).Forget();
     task->Claim();
@@ -101,6 +104,26 @@ Async<> TasksManager::ValidateNextFrame()
 {
     co_await NextFrame();
     ValidateTasksConfigCreation();
+    RenewWhenExpired().Forget();
+}
+
+/// Renews as a launch would, so that a game left open does not keep a finished board and a timer stopped at zero.
+Async<> TasksManager::RenewWhenExpired()
+{
+    const CancellationToken token = _renewal.Token();
+    while (true) {
+        co_await WaitUntil([this] { return IsRenewable(); }, token);
+        StopWatchingTasks();
+        CreateNewTasksConfig(_actualTasksConfig->StartDateTime());
+        StartTasks();
+        OnTasksConfigRenewed.Raise();
+    }
+}
+
+/// A board that is not repeatable would only load the same period again.
+bool TasksManager::IsRenewable() const
+{
+    return _actualTasksConfig->IsExpired() && _actualTasksConfig->IsRepeatable();
 }
 
 void TasksManager::LoadBoard()

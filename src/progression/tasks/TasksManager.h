@@ -11,7 +11,8 @@ class OffersManager;
 class PlaytimeManager;
 class RewardsManager;
 
-/// A task board: it resumes or renews its period at start-up, and saves after every change.
+/// A task board: it resumes or renews its period at start-up and again whenever a period ends during play, and
+/// saves after every change.
 class TasksManager : public IPostInitializable, public IDisposable {
 public:
     void Construct(DatabaseManager& databaseManager, Container& container, RewardsManager& rewardsManager,
@@ -25,12 +26,14 @@ public:
     /// The working copy; null until the board is validated, a frame after start-up.
     Ref<TasksConfig> ActualTasksConfig() const { return _actualTasksConfig; }
 
-    /// False, with nothing changed, for a task that is incomplete or already claimed.
+    /// False, with nothing changed, for a task that is incomplete, already claimed or not on the current board.
     bool TryClaimTask(Ref<Task> task);
     void SaveToDatabase();
 
     Event<Ref<Task>> OnTaskSatisfied;
     Event<Ref<Task>> OnTaskClaimed;
+    /// A new period began during play; `ActualTasksConfig` is the new board.
+    Event<> OnTasksConfigRenewed;
 
 protected:
     virtual std::string DatabaseKey() const = 0;
@@ -42,6 +45,8 @@ protected:
 
 private:
     Async<> ValidateNextFrame();
+    Async<> RenewWhenExpired();
+    bool IsRenewable() const;
     void LoadBoard();
     void StartTasks();
     void StopWatchingTasks();
@@ -55,6 +60,7 @@ private:
     OffersManager* _offersManager = nullptr;
     std::shared_ptr<TasksConfig> _actualTasksConfig;
     bool _isValidated = false;
+    CancellationSource _renewal;
 };
 
 /// The board that is renewed every day.

@@ -111,6 +111,7 @@ void TasksContainer::Awake()
 Async<> TasksContainer::ShowBoard(Ref<TasksConfig> board)
 {
     BindMilestones(*board);
+    HandOverRowsOfOtherTasks(*board);
     for (const Ref<Task> task : board->Tasks()) {
         if (!_tasksDictionary.contains(task))
             co_await AddRow(task);
@@ -129,6 +130,42 @@ Async<> TasksContainer::AddRow(Ref<Task> task)
     row->OnTaskClaimed.Subscribe(this, &TasksContainer::OnClaimTaskHandler);
     row->OnGoTo.Subscribe(this, &TasksContainer::OnGoToTaskHandler);
     _tasksDictionary[task] = row;
+}
+
+/// A renewed board brings tasks of its own: the rows of the period before show them, and any left over are hidden,
+/// so that no row of an old task can be claimed.
+void TasksContainer::HandOverRowsOfOtherTasks(const TasksConfig& board)
+{
+    const auto isOnBoard = [&board](const Ref<Task>& task) {
+        return std::ranges::find(board.Tasks(), task.Get(), &std::shared_ptr<Task>::get) != board.Tasks().end();
+    };
+    std::vector<Ref<Task>> gone;
+    std::vector<Ref<TaskContainer>> spare;
+    for (const auto& [task, row] : _tasksDictionary) {
+        if (row && !isOnBoard(task)) {
+            gone.push_back(task);
+            spare.push_back(row);
+        }
+    }
+    if (spare.empty())
+        return;
+    for (const Ref<Task>& task : gone)
+        _tasksDictionary.erase(task);
+    for (const Ref<Task> task : board.Tasks()) {
+        if (spare.empty())
+            break;
+        if (!_tasksDictionary.contains(task)) {
+            _tasksDictionary[task] = spare.back();
+            spare.pop_back();
+        }
+    }
+    for (const Ref<TaskContainer>& row : spare)
+        row->GetGameObject()->SetActive(false);
+    // The rows stand as the old tasks were ordered; the new ones start in the board's order, as spawned rows would.
+    for (const Ref<Task> task : board.Tasks()) {
+        if (const Ref<TaskContainer> row = _tasksDictionary.GetOr(task))
+            row->GetTransform()->SetAsLastSibling();
+    }
 }
 
 void TasksContainer::OrderRows(const TasksConfig& board)

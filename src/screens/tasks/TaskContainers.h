@@ -64,6 +64,7 @@ private:
     void Awake() override;
     Async<> ShowBoard(Ref<TasksConfig> board);
     Async<> AddRow(Ref<Task> task);
+    void HandOverRowsOfOtherTasks(const TasksConfig& board);
     void OrderRows(const TasksConfig& board);
     void BindMilestones(const TasksConfig& board);
 

@@ -23,8 +23,11 @@ void TasksController::Construct(InventoriesManager& inventoriesManager, RewardsM
 
 void TasksController::Initialize(Ref<TasksConfig> config, TasksManager& manager)
 {
+    if (_tasksManager)
+        _tasksManager->OnTasksConfigRenewed.UnsubscribeAll(this);
     _tasksConfig = config;
     _tasksManager = &manager;
+    _tasksManager->OnTasksConfigRenewed.Subscribe(this, &TasksController::OnTasksConfigRenewedHandler);
     CheckProgressRewards();
     _tasksContainer->Initialize(_tasksConfig);
 }
@@ -44,6 +47,13 @@ void TasksController::OnDisable()
     _tasksContainer->OnGoTo.UnsubscribeAll(this);
     _tasksContainer->OnTaskClaimed.UnsubscribeAll(this);
     _tasksContainer->OnRewardClaimed.UnsubscribeAll(this);
+    if (_tasksManager)
+        _tasksManager->OnTasksConfigRenewed.UnsubscribeAll(this);
+}
+
+void TasksController::OnTasksConfigRenewedHandler()
+{
+    Initialize(_tasksManager->ActualTasksConfig(), *_tasksManager);
 }
 
 void TasksController::OnClaimTaskHandler(Ref<Task> task)

@@ -24,6 +24,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnTasksConfigRenewedHandler();
     void OnClaimTaskHandler(Ref<Task> task);
     void OnGoToTaskHandler(Ref<Task> task);
     void ClaimProgressReward(Ref<TaskReward> milestone);
