@@ -302,6 +302,30 @@ TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
     }
 }
 
+TEST_F(Lifetime, WaitingFlowsResumeInTheOrderTheyBeganToWaitAndThoseBegunInAPassWaitForTheNext)
+{
+    const Ref<Probe> probe = Watch();
+    probe->hooks["#1"] = [&] { probe->NoteAfter(NextFrame(), "#again").Forget(); };
+    probe->hooks["#e"] = [&] { probe->NoteAfter(NextFrame(), "#f").Forget(); };
+    probe->NoteAfter(DelayFrames(2), "#a").Forget();
+    probe->NoteAfter(NextFrame(), "#1").Forget();
+    probe->NoteAfter(DelayFrames(3), "#b").Forget();
+    probe->NoteAfter(NextFrame(), "#c").Forget();
+    probe->NoteAfter(DelayFrames(2), "#d").Forget();
+
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#1", "#c"));
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#a", "#d", "#again"));
+    // Begun where the ended ones were, it still comes after the one that has waited longer; and the last of a pass
+    // may begin another wait, which waits for the next pass.
+    probe->NoteAfter(NextFrame(), "#e").Forget();
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#b", "#e"));
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#f"));
+}
+
 TEST_F(Lifetime, AFixedStepWaitSeesTheFixedDeltaAndNoneComesWhileTimeStands)
 {
     const Ref<Probe> probe = Watch();
