@@ -124,6 +124,8 @@ void Flow::Finish(Status status)
         Unlist();
         std::exchange(_coroutine, nullptr).destroy();
     }
+    if (_waiters.empty())
+        return;
     for (const Waiter& waiter : std::exchange(_waiters, {})) {
         if (status == Status::Cancelled && !waiter.suppressesCancellation)
             waiter.flow->Cancel();
