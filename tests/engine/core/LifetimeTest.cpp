@@ -218,6 +218,32 @@ TEST_F(Lifetime, APlainObjectsWaitsAndSubscriptionsEndWithItsLastOwner)
     EXPECT_FALSE(signal.HasSubscribers());
 }
 
+TEST_F(Lifetime, AFlowThatNoFramePollsEndsAtTheEndOfTheFrameInWhichItsOwnerWentOrItWasStopped)
+{
+    struct Holder : virtual Object {
+        Async<> Await(Async<> other) { co_await other; }
+    };
+    const AsyncSource<> never;
+    auto owner = Make<Holder>();
+    std::string orphaned;
+    NoteOutcome(owner->Await(never.Get()), &orphaned).Forget();
+    RunFrames(3); // frames in which nothing was orphaned
+    EXPECT_EQ(orphaned, "");
+    owner.reset();
+    RunFrames();
+    EXPECT_EQ(orphaned, "cancelled");
+
+    Async<> stopped;
+    const auto stopSelf = [&]() -> Async<> {
+        co_await NextFrame();
+        stopped.Stop();
+        co_await never.Get();
+    };
+    stopped = stopSelf();
+    RunFrames(3);
+    EXPECT_TRUE(stopped.IsCancelled());
+}
+
 TEST_F(Lifetime, UnloadingASceneEndsItsFlowsTweensAndSubscriptions)
 {
     Scene& scene = GetSystem<Scenes>().Create("Battle");
