@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Wait.h"
+#include "engine/core/Application.h"
 #include "engine/core/System.h"
 
 #include <array>
@@ -11,6 +12,12 @@ namespace engine {
 /// Polls the waiting flows of each phase, first in, first out.
 class Scheduler : public System {
 public:
+    Scheduler() { _current = this; }
+    ~Scheduler() override { _current = nullptr; }
+
+    /// The running application's. Every wait begins here, so it is kept at hand rather than looked up.
+    static Scheduler& Current() { return _current ? *_current : GetSystem<Scheduler>(); }
+
     void Enqueue(std::shared_ptr<Flow> flow, Wait& wait);
     void Step(Phase phase) override;
 
@@ -48,6 +55,8 @@ private:
     std::array<Queue, static_cast<int>(Phase::Draw) + 1> _queues;
     std::vector<Entry> _entries;
     int _firstFree = kNone; // the unused entries, linked
+
+    static inline Scheduler* _current = nullptr;
 };
 
 } // namespace engine

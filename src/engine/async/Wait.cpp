@@ -57,7 +57,7 @@ void Wait::await_resume() const
 
 void Wait::Begin(std::shared_ptr<Flow> flow)
 {
-    GetSystem<Scheduler>().Enqueue(std::move(flow), *this);
+    Scheduler::Current().Enqueue(std::move(flow), *this);
 }
 
 bool Wait::Holds()
