@@ -82,7 +82,10 @@ Wait NextFrame(Phase phase, CancellationToken token)
 
 Wait DelayFrames(int frames, CancellationToken token)
 {
-    return Wait(Phase::Update, std::move(token)).AfterFrames(frames);
+    // Built in place: every step of every flight waits for the next frame.
+    Wait wait(Phase::Update, std::move(token));
+    (void)std::move(wait).AfterFrames(frames);
+    return wait;
 }
 
 Wait NextFixedStep(CancellationToken token)
