@@ -218,6 +218,32 @@ TEST_F(Lifetime, APlainObjectsWaitsAndSubscriptionsEndWithItsLastOwner)
     EXPECT_FALSE(signal.HasSubscribers());
 }
 
+TEST_F(Lifetime, AFlowThatNoFramePollsEndsAtTheEndOfTheFrameInWhichItsOwnerWentOrItWasStopped)
+{
+    struct Holder : virtual Object {
+        Async<> Await(Async<> other) { co_await other; }
+    };
+    const AsyncSource<> never;
+    auto owner = Make<Holder>();
+    std::string orphaned;
+    NoteOutcome(owner->Await(never.Get()), &orphaned).Forget();
+    RunFrames(3); // frames in which nothing was orphaned
+    EXPECT_EQ(orphaned, "");
+    owner.reset();
+    RunFrames();
+    EXPECT_EQ(orphaned, "cancelled");
+
+    Async<> stopped;
+    const auto stopSelf = [&]() -> Async<> {
+        co_await NextFrame();
+        stopped.Stop();
+        co_await never.Get();
+    };
+    stopped = stopSelf();
+    RunFrames(3);
+    EXPECT_TRUE(stopped.IsCancelled());
+}
+
 TEST_F(Lifetime, UnloadingASceneEndsItsFlowsTweensAndSubscriptions)
 {
     Scene& scene = GetSystem<Scenes>().Create("Battle");
@@ -300,6 +326,30 @@ TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
         RunFrames(frames);
         EXPECT_EQ(Take("#"), steps) << "frame " << Time::FrameCount();
     }
+}
+
+TEST_F(Lifetime, WaitingFlowsResumeInTheOrderTheyBeganToWaitAndThoseBegunInAPassWaitForTheNext)
+{
+    const Ref<Probe> probe = Watch();
+    probe->hooks["#1"] = [&] { probe->NoteAfter(NextFrame(), "#again").Forget(); };
+    probe->hooks["#e"] = [&] { probe->NoteAfter(NextFrame(), "#f").Forget(); };
+    probe->NoteAfter(DelayFrames(2), "#a").Forget();
+    probe->NoteAfter(NextFrame(), "#1").Forget();
+    probe->NoteAfter(DelayFrames(3), "#b").Forget();
+    probe->NoteAfter(NextFrame(), "#c").Forget();
+    probe->NoteAfter(DelayFrames(2), "#d").Forget();
+
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#1", "#c"));
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#a", "#d", "#again"));
+    // Begun where the ended ones were, it still comes after the one that has waited longer; and the last of a pass
+    // may begin another wait, which waits for the next pass.
+    probe->NoteAfter(NextFrame(), "#e").Forget();
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#b", "#e"));
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#f"));
 }
 
 TEST_F(Lifetime, AFixedStepWaitSeesTheFixedDeltaAndNoneComesWhileTimeStands)
