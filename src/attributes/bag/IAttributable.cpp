@@ -14,10 +14,11 @@ AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(attribute
     _types.reserve(_attributes.size());
     for (const std::shared_ptr<IAttribute>& attribute : _attributes)
         _types.push_back(&attribute->GetType());
+    _kinds = KindsOfTypes();
     _holdsSubclasses = AnyDescendsFromAnother();
 }
 
-IAttribute* AttributeGroup::Find(const Type& type, bool orSubclass) const
+IAttribute* AttributeGroup::Search(const Type& type, bool orSubclass) const
 {
     const std::size_t exact = std::ranges::find(_types, &type) - _types.begin();
     if (exact < _types.size() && !(orSubclass && _holdsSubclasses))
@@ -39,6 +40,7 @@ void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
                            return *other != type && (type.IsA(*other) || other->IsA(type));
                        });
     _types.push_back(&type);
+    _kinds |= type.AncestorFilter();
     _attributes.push_back(std::move(attribute));
 }
 
@@ -46,8 +48,17 @@ void AttributeGroup::erase(Storage::const_iterator position)
 {
     _types.erase(_types.begin() + (position - _attributes.begin()));
     _attributes.erase(position);
+    _kinds = KindsOfTypes();
     if (_holdsSubclasses)
         _holdsSubclasses = AnyDescendsFromAnother();
+}
+
+std::uint64_t AttributeGroup::KindsOfTypes() const
+{
+    std::uint64_t kinds = 0;
+    for (const Type* type : _types)
+        kinds |= type->AncestorFilter();
+    return kinds;
 }
 
 bool AttributeGroup::AnyDescendsFromAnother() const
@@ -131,12 +142,6 @@ void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
     const std::shared_ptr<IAttribute> removed = *position; // held while its subscribers hear of it
     group.erase(position);
     OnAttributeRemoved.Raise(tag, *removing);
-}
-
-IAttribute* IAttributable::Find(Tag tag, const Type& type, Match match) const
-{
-    const AttributeGroup* group = _attributes.TryGet(tag);
-    return group ? group->Find(type, match == Match::Subclasses) : nullptr;
 }
 
 } // namespace game
