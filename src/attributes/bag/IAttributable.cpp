@@ -7,6 +7,12 @@ namespace {
 
 using AttributeLists = OrderedMap<Tag, AttributeList>;
 
+void RequireTag(Tag tag, const IAttribute& attribute)
+{
+    if (!tag)
+        throw Error("A {} cannot be added without a tag", attribute.GetType().Name());
+}
+
 } // namespace
 
 AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(attributes.begin(), attributes.end())
@@ -102,21 +108,37 @@ bool IAttributable::ContainAttribute(Tag tag, const IAttribute& example) const
 
 void IAttributable::AddAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (IAttribute* present = Find(tag, attribute->GetType(), Match::Exact))
-        present->SetInstance(*attribute);
-    else
+    if (!Merge(tag, *attribute))
         AppendAttribute(tag, attribute);
 }
 
 void IAttributable::AppendAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (!tag)
-        throw Error("A {} cannot be added without a tag", attribute->GetType().Name());
+    RequireTag(tag, *attribute);
+    Store(tag, attribute->GetInstance());
+}
 
+void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute)
+{
+    if (Merge(tag, *attribute))
+        return;
+    RequireTag(tag, *attribute);
+    Store(tag, std::move(attribute));
+}
+
+bool IAttributable::Merge(Tag tag, const IAttribute& attribute)
+{
+    IAttribute* const present = Find(tag, attribute.GetType(), Match::Exact);
+    if (present)
+        present->SetInstance(attribute);
+    return present != nullptr;
+}
+
+void IAttributable::Store(Tag tag, std::shared_ptr<IAttribute> attribute)
+{
     // Held until every subscriber has seen it: the first one may already remove it again.
-    const std::shared_ptr<IAttribute> stored = attribute->GetInstance();
-    _attributes[tag].push_back(stored);
-    OnAttributeAdded.Raise(tag, *stored);
+    _attributes[tag].push_back(attribute);
+    OnAttributeAdded.Raise(tag, *attribute);
 }
 
 void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)

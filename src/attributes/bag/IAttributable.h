@@ -149,7 +149,7 @@ public:
     template <class TTag, class T, class... Args>
     void AddAttribute(Args&&... args)
     {
-        AddAttribute(TTag(), Make<T>(std::forward<Args>(args)...));
+        AddMade(TTag(), Make<T>(std::forward<Args>(args)...));
     }
 
     void AddAttributes(Tag tag, const auto& attributes)
@@ -234,6 +234,12 @@ private:
     {
         return candidate == type || (match == Match::Subclasses && candidate.IsA(type));
     }
+
+    /// `AddAttribute` of one that is known to be shared, which spares asking it for its owner again.
+    void AddMade(Tag tag, std::shared_ptr<IAttribute> attribute);
+    /// Gives the value to the attribute of exactly its class, if there is one.
+    bool Merge(Tag tag, const IAttribute& attribute);
+    void Store(Tag tag, std::shared_ptr<IAttribute> attribute);
 
     IAttribute* Find(Tag tag, const Type& type, Match match) const
     {
