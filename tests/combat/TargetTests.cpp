@@ -89,6 +89,30 @@ TEST_F(Targets, AListNamesEachBodyOnceHoweverManyCollidersItHasAndLeavesOutTheEx
     EXPECT_EQ(found, expected);
 }
 
+TEST_F(Targets, ABounceTakesTheNearestCentreOnTheScreenAndTheFirstOfATie)
+{
+    const Ref<CombatTarget> offScreen = BodyOf(AddEnemy(-60));
+    const Ref<CombatTarget> near = BodyOf(AddEnemy(1));
+    const Ref<CombatTarget> twin = BodyOf(AddEnemy(1));
+    const Ref<CombatTarget> far = BodyOf(AddEnemy(2));
+    const Vector3 from(-59, 0, 0);
+    const Ref<Camera> camera = Find<Camera>();
+    const auto nearest = [&](const TargetList& except) {
+        return CombatTargetsProvider::GetNearestCenterOnScreen(from, except, 100, LayerMask::All(), camera);
+    };
+
+    const TargetList onScreen =
+        CombatTargetsProvider::GetVisibleOnScreenTargets(from, {}, 100, LayerMask::All(), camera);
+    ASSERT_EQ(onScreen.size(), 3u);
+    const Ref<ICombatTarget> firstOfTie = *std::ranges::find_if(
+        onScreen, [&](const Ref<ICombatTarget>& target) { return target == near || target == twin; });
+    EXPECT_EQ(nearest({}), firstOfTie);
+    EXPECT_EQ(nearest({firstOfTie}), firstOfTie == near ? Ref<ICombatTarget>(twin) : Ref<ICombatTarget>(near));
+    EXPECT_EQ(nearest({near, twin}), far);
+    EXPECT_EQ(nearest({near, twin, far}), nullptr);
+    EXPECT_NE(nearest({}), offScreen);
+}
+
 TEST_F(Targets, AShooterPausesAfterAKillAndLetsGoOutOfRange)
 {
     const Ref<Unit> first = AddEnemy(3, 2);

@@ -190,6 +190,34 @@ Ref<ICombatTarget> CombatTargetsProvider::GetClosestVisibleOnScreenTarget(Vector
     return GetClosestTarget(GetOnScreenTargets(camera, std::move(targets)), position);
 }
 
+Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(Vector3 position, TargetSpan except,
+                                                                   float detectionRadius, LayerMask detectionMask,
+                                                                   Ref<Camera> camera, bool ignorePriority)
+{
+    const TargetList targets = GetCandidates(position, except, detectionRadius, detectionMask, ignorePriority, false);
+    if (targets.empty())
+        return nullptr;
+    const Frustum frustum = camera->GetFrustum();
+
+    // The nearest is nearly always on the screen, which spares measuring the bounds of all the others: the nearest
+    // left is tried until one is.
+    std::array<float, kMaxColliders> distances;
+    for (std::size_t at = 0; at < targets.size(); ++at)
+        distances[at] = Distance(position, targets[at]->CenterPosition());
+    std::array<bool, kMaxColliders> isTried{};
+    for (std::size_t round = 0; round < targets.size(); ++round) {
+        std::size_t nearest = targets.size();
+        for (std::size_t at = 0; at < targets.size(); ++at) {
+            if (!isTried[at] && (nearest == targets.size() || distances[at] < distances[nearest]))
+                nearest = at;
+        }
+        if (IsOnScreen(targets[nearest], frustum))
+            return targets[nearest];
+        isTried[nearest] = true;
+    }
+    return nullptr;
+}
+
 std::vector<Ref<IDamageReceiver>> CombatTargetsProvider::GetDamageReceivers(Vector3 position, float detectionRadius,
                                                                             LayerMask detectionMask)
 {
