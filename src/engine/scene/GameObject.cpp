@@ -85,7 +85,9 @@ struct Teardown {
         if (std::exchange(component._isDying, true))
             return;
         RunLastSteps({&component});
-        Graveyard::Bury(Extract(component._gameObject->_components, component).release());
+        GameObject& object = *component._gameObject;
+        Graveyard::Bury(Extract(object._components, component).release());
+        object.ForgetFound();
     }
 };
 
@@ -168,6 +170,7 @@ Ref<Component> GameObject::AddComponent(const Type& type)
 void GameObject::AddComponent(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));
+    ForgetFound();
     added.SetOwner(*this, this, _transform);
     if (!_isDying && GetScene().IsAwake()) {
         GetSystem<Scenes>().Inject(added);
