@@ -9,6 +9,11 @@
 namespace engine {
 namespace {
 
+bool NeedsEscape(char character)
+{
+    return static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\';
+}
+
 void AppendEscaped(std::string& text, char character)
 {
     constexpr std::string_view kSpecial = "\"\\\b\f\n\r\t";
@@ -68,9 +73,16 @@ void Writer::Text(std::string_view value)
 {
     BeginValue();
     _text += '"';
-    for (const char character : value) {
-        AppendEscaped(_text, character);
+    // Saves write the same names and keys over and over, and they seldom hold anything to escape.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (NeedsEscape(value[i])) {
+            _text.append(value.substr(plain, i - plain));
+            AppendEscaped(_text, value[i]);
+            plain = i + 1;
+        }
     }
+    _text.append(value.substr(plain));
     _text += '"';
 }
 
