@@ -207,6 +207,8 @@ std::unique_ptr<GameObject> GameObject::Detach()
 void GameObject::RefreshActivity()
 {
     PooledVector<Component*> affected;
+    // A pooled projectile or effect has a few dozen components; growing the list one doubling at a time costs more.
+    affected.reserve(32);
     PropagateActivity(affected);
     Refresh(affected);
 }
