@@ -419,5 +419,34 @@ TEST_F(Lifetime, ReparentingKeepsTheChosenPose)
     EXPECT_THROW(parent->SetParent(parent), Error);
 }
 
+class Marker : public Component {};
+
+TEST_F(Lifetime, ComponentLookupsFollowAddsAndRemovals)
+{
+    const Ref<Probe> probe = Watch();
+    const Ref<GameObject> object = probe->GetGameObject();
+    const Ref<GameObject> child = GameObject::Create("Child", object->GetTransform());
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<Marker>(), nullptr);
+
+    const Ref<Marker> first = object->AddComponent<Marker>();
+    const Ref<Marker> second = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    EXPECT_EQ(child->GetComponentInParent<Marker>(), first);
+    // More questions than the object keeps answers for.
+    EXPECT_EQ(object->GetComponent<Probe>(), probe);
+    EXPECT_EQ(object->GetComponent<Transform>(), object->GetTransform());
+    EXPECT_EQ(object->GetComponent<Component>().Get(), object->GetTransform().Get());
+    EXPECT_NE(object->GetComponent<Object>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+
+    DestroyComponent(first);
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    EXPECT_EQ(child->GetComponentInParent<Marker>(), second);
+    DestroyComponent(second);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object->GetComponentInChildren<Marker>(), nullptr);
+}
+
 } // namespace
 } // namespace engine
