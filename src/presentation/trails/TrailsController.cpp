@@ -108,12 +108,11 @@ Vector2Int TrailsController::LastTexel() const
 bool TrailsController::Fade()
 {
     const float loss = Time::DeltaTime() / _fadeTime;
+    // Without a branch, so that the loop runs several texels at a time: a bare texel stays at 0 all the same.
     bool hasFaded = false;
     for (Vector2& strength : _strengths) {
-        if (strength.x > 0 || strength.y > 0) {
-            strength = glm::max(strength - loss, 0.0f);
-            hasFaded = true;
-        }
+        hasFaded |= (strength.x > 0) | (strength.y > 0);
+        strength = glm::max(strength - loss, 0.0f);
     }
     return hasFaded;
 }
