@@ -43,7 +43,7 @@ void ScreenEdgeClamp::LateUpdate()
         return;
     const Vector2 screen = Screen::Size();
     const float scale = Canvas::ScaleFactorFor(screen);
-    const Rect area = Area();
+    const Rect area = Area(*unit);
 
     const float excess = restPixel.y + area.Max().y * pixelsPerUnit - (screen.y - _topBand * scale);
     const float left = restPixel.x + area.Min().x * pixelsPerUnit;
@@ -64,7 +64,7 @@ void ScreenEdgeClamp::LateUpdate()
 }
 
 // Parts that are hidden for now count too, so that a bar that appears with the first wound is already in place.
-Rect ScreenEdgeClamp::Area()
+Rect ScreenEdgeClamp::Area(const Transform& unit)
 {
     if (!_localArea) {
         Vector2 min(kInfinity);
@@ -87,7 +87,9 @@ Rect ScreenEdgeClamp::Area()
         }
         _localArea = min.x > max.x ? Rect{} : Rect::FromMinMax(min, max);
     }
-    const Vector2 scale(GetTransform()->WorldScale());
+    // The label's own world pose goes stale whenever its unit moves, and is worked out again where it is needed;
+    // its scale is the unit's times its own all the same.
+    const Vector2 scale(unit.WorldScale() * GetTransform()->LocalScale());
     return Rect::FromMinMax(_localArea->Min() * scale, _localArea->Max() * scale);
 }
 
