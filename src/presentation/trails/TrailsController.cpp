@@ -127,14 +127,17 @@ void TrailsController::Stamp(const TrailProvider& provider)
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
 
     // A texel outside the circle has no cover to give; whole rows of them are passed over.
+    const float sqrRadius = radius * radius;
     for (int y = first.y; y <= last.y; ++y) {
         const float rise = y - center.y;
-        if (rise * rise >= radius * radius)
+        const float sqrRise = rise * rise;
+        if (sqrRise >= sqrRadius)
             continue;
+        Vector2* row = &_strengths[static_cast<std::size_t>(y) * width];
         for (int x = first.x; x <= last.x; ++x) {
-            const float cover = 1 - SqrDistance(Vector2(x, y), center) / (radius * radius);
-            Vector2& strength = _strengths[y * width + x];
-            strength = glm::max(strength, channel * cover);
+            const float run = x - center.x;
+            const float cover = 1 - (run * run + sqrRise) / sqrRadius;
+            row[x] = glm::max(row[x], channel * cover);
         }
     }
 }
