@@ -126,18 +126,23 @@ void TrailsController::Stamp(const TrailProvider& provider)
     const Vector2Int last = glm::min(Vector2Int(center + radius), LastTexel());
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
 
-    // A texel outside the circle has no cover to give; whole rows of them are passed over.
+    // A texel outside the circle has no cover to give; whole rows of them are passed over. A channel at 0 would only
+    // keep the strengths that it has, so a trail stamps its own channel alone.
     const float sqrRadius = radius * radius;
-    for (int y = first.y; y <= last.y; ++y) {
-        const float rise = y - center.y;
-        const float sqrRise = rise * rise;
-        if (sqrRise >= sqrRadius)
+    for (int part = 0; part < 2; ++part) {
+        if (channel[part] == 0)
             continue;
-        Vector2* row = &_strengths[static_cast<std::size_t>(y) * width];
-        for (int x = first.x; x <= last.x; ++x) {
-            const float run = x - center.x;
-            const float cover = 1 - (run * run + sqrRise) / sqrRadius;
-            row[x] = glm::max(row[x], channel * cover);
+        for (int y = first.y; y <= last.y; ++y) {
+            const float rise = y - center.y;
+            const float sqrRise = rise * rise;
+            if (sqrRise >= sqrRadius)
+                continue;
+            Vector2* row = &_strengths[static_cast<std::size_t>(y) * width];
+            for (int x = first.x; x <= last.x; ++x) {
+                const float run = x - center.x;
+                const float cover = 1 - (run * run + sqrRise) / sqrRadius;
+                row[x][part] = glm::max(row[x][part], channel[part] * cover);
+            }
         }
     }
 }
