@@ -169,10 +169,12 @@ Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const std::vector<Wal
     const Leg leg(start, end);
     Ref<Unit> best;
     float bestProgress = kMaxFloat;
+    // Most walk other legs, so that is asked first.
     for (const Walker& other : walkers) {
+        if (!Approximately(other.legEnd, end) || !Approximately(other.legStart, start))
+            continue;
         const float progress = leg.ProgressOf(other.position);
-        if (progress > minProgress && progress < bestProgress && other.unit != _unit &&
-            Approximately(other.legEnd, end) && Approximately(other.legStart, start)) {
+        if (progress > minProgress && progress < bestProgress && other.unit != _unit) {
             best = other.unit;
             bestProgress = progress;
         }
