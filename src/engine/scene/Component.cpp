@@ -165,8 +165,13 @@ void Component::Run(void (Component::*step)())
     try {
         (this->*step)();
     } catch (...) {
-        Log::Exception(std::current_exception(), fmt::format("{} on {}", GetType().Name(), _gameObject->Path()));
+        ReportFailure();
     }
+}
+
+void Component::ReportFailure() const
+{
+    Log::Exception(std::current_exception(), fmt::format("{} on {}", GetType().Name(), _gameObject->Path()));
 }
 
 } // namespace engine

@@ -167,6 +167,8 @@ private:
     void Refresh();
     bool ShouldBeLive() const;
     void Run(void (Component::*step)());
+    /// Logs the exception being handled as this component's.
+    void ReportFailure() const;
 
     bool _enabled = true;
     bool _isAwake = false;

@@ -284,6 +284,7 @@ TEST_F(Lifetime, AnErrorEndsOnlyItsOwnStepOrFlow)
 
     RunFrames();
 
+    EXPECT_THAT(_journal, ::testing::Contains("sound update")); // the run goes on after the step that threw
     EXPECT_THAT(Take("late"), ElementsAre("faulty late", "sound late"));
     EXPECT_EQ(awaited, "broken");
     EXPECT_THAT(_log.TakeErrors(),
