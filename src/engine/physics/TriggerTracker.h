@@ -2,7 +2,6 @@
 
 #include "engine/core/Ref.h"
 
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -16,23 +15,32 @@ public:
     void Evaluate(ColliderIndex& colliders);
 
 private:
+    using Serials = std::pair<std::uint64_t, std::uint64_t>; // the lower first
+
     struct Contact {
-        std::pair<std::uint64_t, std::uint64_t> serials; // the lower first
+        Serials serials;
         Ref<Collider> trigger;
         Ref<Collider> visitor;
+        bool isFoundAgain = false; // in the evaluation under way
 
         bool operator<(const Contact& other) const { return serials < other.serials; }
     };
 
     void FindContacts(ColliderIndex& colliders);
+    void IndexContacts();
+    /// Marks a contact that was there before as found again, or else keeps it as begun.
+    void Note(const Contact& contact);
     void ReportExits();
     void ReportEntries();
-    /// Those of `contacts` that `others` lacks.
-    static void ForEachMissing(std::vector<Contact>& contacts, const std::vector<Contact>& others,
-                               const std::function<void(Contact&)>& report);
+    /// Those found again and those begun, in order.
+    void Merge();
 
-    std::vector<Contact> _contacts; // both sorted
-    std::vector<Contact> _previous;
+    std::vector<Contact> _contacts; // all sorted
+    std::vector<Contact> _begun;
+    std::vector<Contact> _merged;
+    // Where each of `_contacts` lies, by a hash of its serials: a power of two, at most half full, whose free places
+    // hold kNoContact. Finding the contacts again this way spares sorting them all.
+    std::vector<std::uint32_t> _indexBySerials;
 };
 
 } // namespace engine
