@@ -8,6 +8,14 @@ namespace {
 constexpr float kCellSize = 1.0f; // about one unit's body
 constexpr float kFarthestCell = 1e9f;
 
+/// Rounds down, within the farthest cells, without the library's call.
+int CellOf(float coordinate)
+{
+    const float scaled = coordinate / kCellSize;
+    const int truncated = static_cast<int>(scaled);
+    return scaled < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
+
 } // namespace
 
 BroadPhase::Region BroadPhase::Cover(Vector3 min, Vector3 max)
@@ -17,12 +25,14 @@ BroadPhase::Region BroadPhase::Cover(Vector3 min, Vector3 max)
 
 BroadPhase::Span BroadPhase::Cover(float min, float max)
 {
-    const float first = std::floor(min / kCellSize);
-    const float count = std::floor(max / kCellSize) - first + 1.0f;
-    const bool fitsGrid = std::abs(first) < kFarthestCell && count < kLineCount;
-    if (!fitsGrid)
+    // This also takes infinite and undefined corners to the whole grid.
+    if (!(min > -kFarthestCell && max < kFarthestCell))
         return {0, kLineCount};
-    return {static_cast<unsigned>(static_cast<int>(first)) % kLineCount, static_cast<unsigned>(std::max(count, 0.0f))};
+    const int first = CellOf(min);
+    const int count = CellOf(max) - first + 1;
+    if (count >= static_cast<int>(kLineCount))
+        return {0, kLineCount};
+    return {static_cast<unsigned>(first) % kLineCount, static_cast<unsigned>(std::max(count, 0))};
 }
 
 void BroadPhase::Place(std::size_t slot, Region region)
@@ -41,14 +51,6 @@ void BroadPhase::Place(std::size_t slot, Region region)
         Toggle(block.rows, toggled.rows, bit);
     }
     _regions[slot] = region;
-}
-
-BroadPhase::Bits BroadPhase::Union(const Lines& lines, Span span)
-{
-    Bits bits = 0;
-    for (unsigned i = 0; i < span.count; ++i)
-        bits |= lines[(span.first + i) % kLineCount];
-    return bits;
 }
 
 void BroadPhase::Toggle(Lines& lines, Span span, Bits bit)

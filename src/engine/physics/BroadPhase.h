@@ -57,7 +57,14 @@ private:
     };
 
     static Span Cover(float min, float max);
-    static Bits Union(const Lines& lines, Span span);
+    static Bits Union(const Lines& lines, Span span)
+    {
+        Bits bits = 0;
+        for (unsigned i = 0; i < span.count; ++i)
+            bits |= lines[(span.first + i) % kLineCount];
+        return bits;
+    }
+
     static void Toggle(Lines& lines, Span span, Bits bit);
 
     std::vector<Block> _blocks;

@@ -39,10 +39,9 @@ std::span<const ColliderIndex::Entry> ColliderIndex::Entries()
     return _entries;
 }
 
-bool ColliderIndex::Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask)
+int ColliderIndex::LayerOf(const Collider& collider)
 {
-    return entry.min.x <= max.x && entry.max.x >= min.x && entry.min.z <= max.z && entry.max.z >= min.z &&
-           entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(entry.collider->GetGameObject()->Layer());
+    return collider.GetGameObject()->Layer();
 }
 
 void ColliderIndex::Refresh()

@@ -40,7 +40,12 @@ public:
     }
 
 private:
-    static bool Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask);
+    static bool Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask)
+    {
+        return entry.min.x <= max.x && entry.max.x >= min.x && entry.min.z <= max.z && entry.max.z >= min.z &&
+               entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(LayerOf(*entry.collider));
+    }
+    static int LayerOf(const Collider& collider);
 
     void Refresh();
 
