@@ -39,24 +39,36 @@ void BroadPhase::Place(std::size_t slot, Region region)
 {
     if (slot >= _regions.size()) {
         _regions.resize(slot + 1);
-        _blocks.resize(slot / kSlotsPerBlock + 1);
+        Grow(slot / kSlotsPerBlock + 1);
     }
     if (_regions[slot] == region)
         return;
 
-    Block& block = _blocks[slot / kSlotsPerBlock];
-    const Bits bit = Bits{1} << (slot % kSlotsPerBlock);
     for (const Region& toggled : {_regions[slot], region}) {
-        Toggle(block.columns, toggled.columns, bit);
-        Toggle(block.rows, toggled.rows, bit);
+        Toggle(toggled.columns, 0, slot);
+        Toggle(toggled.rows, kLineCount, slot);
     }
     _regions[slot] = region;
 }
 
-void BroadPhase::Toggle(Lines& lines, Span span, Bits bit)
+void BroadPhase::Toggle(Span span, unsigned firstLine, std::size_t slot)
 {
+    const Bits bit = Bits{1} << (slot % kSlotsPerBlock);
     for (unsigned i = 0; i < span.count; ++i)
-        lines[(span.first + i) % kLineCount] ^= bit;
+        _lines[(firstLine + (span.first + i) % kLineCount) * _blockCount + slot / kSlotsPerBlock] ^= bit;
+}
+
+void BroadPhase::Grow(std::size_t blockCount)
+{
+    if (blockCount <= _blockCount)
+        return;
+    std::vector<Bits> lines(blockCount * kLineCount * 2);
+    for (std::size_t line = 0; line < kLineCount * 2; ++line) {
+        const auto from = _lines.begin() + static_cast<std::ptrdiff_t>(line * _blockCount);
+        std::copy_n(from, _blockCount, lines.begin() + static_cast<std::ptrdiff_t>(line * blockCount));
+    }
+    _lines = std::move(lines);
+    _blockCount = blockCount;
 }
 
 } // namespace engine

@@ -149,10 +149,14 @@ TEST_F(PhysicsTest, QueriesFilterAndSeeChangesAtOnce)
 TEST_F(PhysicsTest, TheGridMissesNothingInAMovingCrowd)
 {
     std::vector<Ref<Collider>> crowd;
-    for (int i = 0; i < 200; ++i)
-        crowd.push_back(i % 2 ? Ref<Collider>(Place<BoxCollider>("", {})) : Place<CapsuleCollider>("", {}));
+    const auto join = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            crowd.push_back(i % 2 ? Ref<Collider>(Place<BoxCollider>("", {})) : Place<CapsuleCollider>("", {}));
+    };
+    join(200);
 
     for (int round = 0; round < 20; ++round) {
+        join(8); // the grid grows while it holds the others
         for (const Ref<Collider>& collider : crowd) {
             collider->GetTransform()->SetPosition(Flat(Random::InsideUnitSphere()) * 40.0f);
             collider->GetTransform()->Rotate(Random::InsideUnitSphere() * 90.0f);
@@ -160,7 +164,7 @@ TEST_F(PhysicsTest, TheGridMissesNothingInAMovingCrowd)
         }
         const Vector3 center = Flat(Random::InsideUnitSphere()) * 20.0f;
         const float radius = static_cast<float>(round) * 2.0f;
-        std::array<Collider*, 200> buffer{};
+        std::array<Collider*, 400> buffer{};
         const auto inReach = std::ranges::count_if(crowd, [&](const Ref<Collider>& collider) {
             return collider->IsEnabled() && Distance(collider->ClosestPoint(center), center) <= radius;
         });
