@@ -62,6 +62,7 @@ void BroadPhase::Grow(std::size_t blockCount)
 {
     if (blockCount <= _blockCount)
         return;
+    blockCount = (blockCount + kBlocksAtOnce - 1) / kBlocksAtOnce * kBlocksAtOnce;
     std::vector<Bits> lines(blockCount * kLineCount * 2);
     for (std::size_t line = 0; line < kLineCount * 2; ++line) {
         const auto from = _lines.begin() + static_cast<std::ptrdiff_t>(line * _blockCount);

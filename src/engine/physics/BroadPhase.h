@@ -2,7 +2,6 @@
 
 #include "engine/math/Vector.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -39,12 +38,11 @@ public:
     void ForEachIn(Region region, Visitor&& visit) const
     {
         for (std::size_t first = 0; first < _blockCount; first += kBlocksAtOnce) {
-            const std::size_t count = std::min(kBlocksAtOnce, _blockCount - first);
             Gathered columns{};
             Gathered rows{};
-            Gather(region.columns, 0, first, count, columns);
-            Gather(region.rows, kLineCount, first, count, rows);
-            for (std::size_t block = 0; block < count; ++block) {
+            Gather(region.columns, 0, first, columns);
+            Gather(region.rows, kLineCount, first, rows);
+            for (std::size_t block = 0; block < kBlocksAtOnce; ++block) {
                 for (Bits bits = columns[block] & rows[block]; bits != 0; bits &= bits - 1)
                     visit((first + block) * kSlotsPerBlock + static_cast<std::size_t>(std::countr_zero(bits)));
             }
@@ -61,12 +59,12 @@ private:
 
     static Span Cover(float min, float max);
 
-    /// Joins the blocks of the lines of a span. A line's blocks lie side by side, so that they join together.
-    void Gather(Span span, unsigned firstLine, std::size_t firstBlock, std::size_t count, Gathered& gathered) const
+    /// Joins some blocks of the lines of a span. A line's blocks lie side by side, so that they join together.
+    void Gather(Span span, unsigned firstLine, std::size_t firstBlock, Gathered& gathered) const
     {
         for (unsigned i = 0; i < span.count; ++i) {
             const Bits* line = &_lines[(firstLine + (span.first + i) % kLineCount) * _blockCount + firstBlock];
-            for (std::size_t block = 0; block < count; ++block)
+            for (std::size_t block = 0; block < kBlocksAtOnce; ++block)
                 gathered[block] |= line[block];
         }
     }
@@ -77,7 +75,7 @@ private:
 
     // Each column, then each row, has a bit for every slot on it; one block after another.
     std::vector<Bits> _lines;
-    std::size_t _blockCount = 0;
+    std::size_t _blockCount = 0; // a multiple of kBlocksAtOnce
     std::vector<Region> _regions;
 };
 
