@@ -62,7 +62,7 @@ void TriggerTracker::Evaluate(ColliderIndex& colliders)
     FindContacts(colliders);
     ReportExits();
     ReportEntries();
-    Merge();
+    Update();
 }
 
 void TriggerTracker::FindContacts(ColliderIndex& colliders)
@@ -82,7 +82,6 @@ void TriggerTracker::FindContacts(ColliderIndex& colliders)
                 Note({std::minmax(trigger.serial, other.serial), trigger.collider, other.collider});
         });
     }
-    // Few begin in one evaluation, so sorting them alone is cheap.
     std::sort(_begun.begin(), _begun.end());
 }
 
@@ -117,9 +116,11 @@ void TriggerTracker::Note(const Contact& contact)
 
 void TriggerTracker::ReportExits()
 {
-    for (const Contact& contact : _contacts) {
-        if (contact.isFoundAgain)
-            continue;
+    _ended.clear();
+    std::ranges::copy_if(_contacts, std::back_inserter(_ended),
+                         [](const Contact& contact) { return !contact.isFoundAgain; });
+    std::sort(_ended.begin(), _ended.end());
+    for (const Contact& contact : _ended) {
         Tell(contact.trigger, &ITriggerListener::OnTriggerExit, contact.visitor);
         Tell(contact.visitor, &ITriggerListener::OnTriggerExit, contact.trigger);
     }
@@ -138,24 +139,12 @@ void TriggerTracker::ReportEntries()
     }
 }
 
-void TriggerTracker::Merge()
+void TriggerTracker::Update()
 {
     // One whose trigger is gone has nothing left to report.
-    _merged.clear();
-    const auto keep = [&](const Contact& contact) {
-        if (contact.trigger)
-            _merged.push_back(contact);
-    };
-    auto begun = _begun.begin();
-    for (const Contact& contact : _contacts) {
-        if (!contact.isFoundAgain)
-            continue;
-        for (; begun != _begun.end() && *begun < contact; ++begun)
-            keep(*begun);
-        keep(contact);
-    }
-    std::for_each(begun, _begun.end(), keep);
-    std::swap(_contacts, _merged);
+    std::erase_if(_contacts, [](const Contact& contact) { return !contact.isFoundAgain || !contact.trigger; });
+    std::ranges::copy_if(_begun, std::back_inserter(_contacts),
+                         [](const Contact& contact) { return contact.trigger != nullptr; });
 }
 
 } // namespace engine

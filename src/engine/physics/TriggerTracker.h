@@ -32,14 +32,15 @@ private:
     void Note(const Contact& contact);
     void ReportExits();
     void ReportEntries();
-    /// Those found again and those begun, in order.
-    void Merge();
+    /// Keeps those found again and those begun.
+    void Update();
 
-    std::vector<Contact> _contacts; // all sorted
+    // Each evaluation reports in the order of the serials. Few contacts begin or end in one, so only those are sorted.
+    std::vector<Contact> _contacts; // in no order
     std::vector<Contact> _begun;
-    std::vector<Contact> _merged;
+    std::vector<Contact> _ended;
     // Where each of `_contacts` lies, by a hash of its serials: a power of two, at most half full, whose free places
-    // hold kNoContact. Finding the contacts again this way spares sorting them all.
+    // hold kNoContact.
     std::vector<std::uint32_t> _indexBySerials;
 };
 
