@@ -1,8 +1,5 @@
 #include "engine/physics/ColliderIndex.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
-
 namespace engine {
 
 std::size_t ColliderIndex::Add(Collider& collider)
@@ -37,11 +34,6 @@ std::span<const ColliderIndex::Entry> ColliderIndex::Entries()
 {
     Refresh();
     return _entries;
-}
-
-int ColliderIndex::LayerOf(const Collider& collider)
-{
-    return collider.GetGameObject()->Layer();
 }
 
 void ColliderIndex::Refresh()
