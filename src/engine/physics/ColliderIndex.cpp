@@ -45,9 +45,9 @@ void ColliderIndex::Refresh()
             continue;
 
         entry.shape = entry.collider->GetShape();
-        const Bounds bounds = entry.shape.GetBounds();
-        entry.min = bounds.Min();
-        entry.max = bounds.Max();
+        const Vector3 reach = entry.shape.Reach();
+        entry.min = entry.shape.center - reach;
+        entry.max = entry.shape.center + reach;
         _grid.Place(slot, BroadPhase::Cover(entry.min, entry.max));
     }
     _movedSlots.clear();
