@@ -67,6 +67,18 @@ TEST_F(HitFeedback, AFlashFadesAndDoesNotOutliveItsUnit)
     RunSeconds(0.3f);
     EXPECT_EQ(whiteness(), 0);
 
+    const auto fadeOfAStrike = [&] {
+        Strike(slime, 1);
+        std::vector<float> fade{whiteness()};
+        for (int frame = 0; frame < 4; ++frame) {
+            RunFrames();
+            fade.push_back(whiteness());
+        }
+        return fade;
+    };
+    const std::vector<float> fresh = fadeOfAStrike();
+    EXPECT_EQ(fadeOfAStrike(), fresh) << "a strike in mid-fade lights the flash anew";
+
     Strike(slime, 1);
     slime->SetActive(false);
     slime->SetActive(true);
