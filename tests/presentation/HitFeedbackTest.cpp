@@ -1,3 +1,4 @@
+#include "attributes/values/Characteristics.h"
 #include "combat/effects/EffectAttributes.h"
 #include "economy/pickups/ItemInstance.h"
 #include "engine/physics/Rigidbody.h"
@@ -5,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "interface/effects/FloatingInstances.h"
+#include "presentation/shading/PropertyBlockController.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Strike.h"
 
@@ -84,6 +86,17 @@ TEST_F(HitFeedback, AFlashFadesAndDoesNotOutliveItsUnit)
     slime->SetActive(true);
     RunFrames();
     EXPECT_EQ(whiteness(), 0);
+}
+
+TEST_F(HitFeedback, AFlashThatFailsIsLoggedAndTheHitGoesOn)
+{
+    const Ref<GameObject> slime = AddVictim("Slime");
+    RunFrames();
+    DestroyComponent(slime->GetComponent<PropertyBlockController>());
+    RunFrames();
+    EXPECT_NO_THROW(Strike(slime, 1));
+    EXPECT_EQ((slime->GetComponent<Unit>()->GetAttribute<CharacteristicsTag, HealthAttribute>()->Value()), 99);
+    EXPECT_FALSE(Logs().TakeErrors().empty());
 }
 
 TEST_F(HitFeedback, AFlinchEndsAtRestAndAKillEndsItAtOnce)

@@ -4,6 +4,8 @@ namespace engine {
 
 void Scheduler::Enqueue(std::shared_ptr<Flow> flow, Wait& wait)
 {
+    // Read first: a token that is cancelled already ends the flow inside `Listen`, and the wait with its frame.
+    const auto phase = static_cast<int>(wait._phase);
     std::shared_ptr<Ticket> ticket = wait._cancelsImmediately ? Listen(flow, wait) : nullptr;
     int index = _firstFree;
     if (index == kNone) {
@@ -19,7 +21,7 @@ void Scheduler::Enqueue(std::shared_ptr<Flow> flow, Wait& wait)
     entry.ticket.swap(ticket);
     entry.next = kNone;
 
-    Queue& queue = _queues[static_cast<int>(wait._phase)];
+    Queue& queue = _queues[phase];
     (queue.last == kNone ? queue.first : _entries[queue.last].next) = index;
     queue.last = index;
 }

@@ -48,7 +48,14 @@ void RenderDamageVFXHandler::HandleHealthChanged(float health)
     // A flash still fading starts again from full white; its routine carries on rather than being made anew.
     _flashFrame = Time::FrameCount();
     _whiteness = 1;
-    FadeFlash();
+    try {
+        FadeFlash();
+    } catch (...) {
+        // As the routine's own error would be: logged, and the hit goes on without a flash.
+        std::exchange(_flashRoutine, {}).Stop();
+        Log::Exception(std::current_exception(), GetType().Name());
+        return;
+    }
     if (!_flashRoutine.IsRunning())
         _flashRoutine = StartRoutine(Flash(EnabledToken()));
 }

@@ -386,6 +386,14 @@ TEST_F(Lifetime, CancellationIsSeenAtTheNextPollOrAtOnce)
     EXPECT_TRUE(polled.IsCancelled());
     EXPECT_TRUE(suppressed.IsDone() && !suppressed.IsCancelled());
     EXPECT_THAT(Take("#"), IsEmpty());
+
+    // On a token that is cancelled already, the wait ends its flow as it begins, in either phase.
+    for (const Phase phase : {Phase::Update, Phase::LateUpdate}) {
+        const Async<> late = probe->NoteAfter(Delay(1, linked.Token()).At(phase).CancelImmediately(), "#late");
+        EXPECT_TRUE(late.IsCancelled());
+    }
+    RunFrames(2);
+    EXPECT_THAT(Take("#"), IsEmpty());
 }
 
 TEST_F(Lifetime, DeactivationEndsRoutinesAndTheEnabledTokenButNotOtherFlows)
