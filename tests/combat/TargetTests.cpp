@@ -4,6 +4,7 @@
 #include "combat/ArenaTest.h"
 #include "combat/hits/CombatAttributes.h"
 #include "combat/targets/CombatTargetsProvider.h"
+#include "engine/render/Camera.h"
 #include "frame/events/EventsManager.h"
 
 namespace game {
@@ -72,6 +73,44 @@ TEST_F(Targets, QueriesPreferPriorityThenDistanceAndSkipWhatCannotBeHit)
     EXPECT_EQ(CombatTargetsProvider::GetTarget(kZero, {}, 5, all), near);
     EXPECT_EQ(CombatTargetsProvider::GetTarget(kZero, TargetList{near}, 5, all), far);
     EXPECT_EQ(CombatTargetsProvider::GetDamageReceivers(kZero, 5, all).size(), 6u);
+}
+
+TEST_F(Targets, AListNamesEachBodyOnceHoweverManyCollidersItHasAndLeavesOutTheExcepted)
+{
+    TargetList crowd;
+    for (int at = 0; at < 40; ++at)
+        crowd.push_back(BodyOf(AddDummy(0.1f * static_cast<float>(at), R"("BoxCollider": {"_size": [1, 1, 1]})")));
+    const TargetList except{crowd[3], crowd[17]};
+
+    const TargetList found =
+        CombatTargetsProvider::GetVisibleOnScreenTargets(kZero, except, 10, LayerMask::All(), Find<Camera>(), true);
+    TargetList expected = crowd;
+    std::erase_if(expected, [&](const Ref<ICombatTarget>& target) { return std::ranges::count(except, target) > 0; });
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(Targets, ABounceTakesTheNearestCentreOnTheScreenAndTheFirstOfATie)
+{
+    const Ref<CombatTarget> offScreen = BodyOf(AddEnemy(-60));
+    const Ref<CombatTarget> near = BodyOf(AddEnemy(1));
+    const Ref<CombatTarget> twin = BodyOf(AddEnemy(1));
+    const Ref<CombatTarget> far = BodyOf(AddEnemy(2));
+    const Vector3 from(-59, 0, 0);
+    const Ref<Camera> camera = Find<Camera>();
+    const auto nearest = [&](const TargetList& except) {
+        return CombatTargetsProvider::GetNearestCenterOnScreen(from, except, 100, LayerMask::All(), camera);
+    };
+
+    const TargetList onScreen =
+        CombatTargetsProvider::GetVisibleOnScreenTargets(from, {}, 100, LayerMask::All(), camera);
+    ASSERT_EQ(onScreen.size(), 3u);
+    const Ref<ICombatTarget> firstOfTie = *std::ranges::find_if(
+        onScreen, [&](const Ref<ICombatTarget>& target) { return target == near || target == twin; });
+    EXPECT_EQ(nearest({}), firstOfTie);
+    EXPECT_EQ(nearest({firstOfTie}), firstOfTie == near ? Ref<ICombatTarget>(twin) : Ref<ICombatTarget>(near));
+    EXPECT_EQ(nearest({near, twin}), far);
+    EXPECT_EQ(nearest({near, twin, far}), nullptr);
+    EXPECT_NE(nearest({}), offScreen);
 }
 
 TEST_F(Targets, AShooterPausesAfterAKillAndLetsGoOutOfRange)

@@ -1,3 +1,4 @@
+#include "attributes/values/Characteristics.h"
 #include "combat/effects/EffectAttributes.h"
 #include "economy/pickups/ItemInstance.h"
 #include "engine/physics/Rigidbody.h"
@@ -5,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "interface/effects/FloatingInstances.h"
+#include "presentation/shading/PropertyBlockController.h"
 #include "support/game/BattleTest.h"
 #include "support/game/Strike.h"
 
@@ -67,11 +69,34 @@ TEST_F(HitFeedback, AFlashFadesAndDoesNotOutliveItsUnit)
     RunSeconds(0.3f);
     EXPECT_EQ(whiteness(), 0);
 
+    const auto fadeOfAStrike = [&] {
+        Strike(slime, 1);
+        std::vector<float> fade{whiteness()};
+        for (int frame = 0; frame < 4; ++frame) {
+            RunFrames();
+            fade.push_back(whiteness());
+        }
+        return fade;
+    };
+    const std::vector<float> fresh = fadeOfAStrike();
+    EXPECT_EQ(fadeOfAStrike(), fresh) << "a strike in mid-fade lights the flash anew";
+
     Strike(slime, 1);
     slime->SetActive(false);
     slime->SetActive(true);
     RunFrames();
     EXPECT_EQ(whiteness(), 0);
+}
+
+TEST_F(HitFeedback, AFlashThatFailsIsLoggedAndTheHitGoesOn)
+{
+    const Ref<GameObject> slime = AddVictim("Slime");
+    RunFrames();
+    DestroyComponent(slime->GetComponent<PropertyBlockController>());
+    RunFrames();
+    EXPECT_NO_THROW(Strike(slime, 1));
+    EXPECT_EQ((slime->GetComponent<Unit>()->GetAttribute<CharacteristicsTag, HealthAttribute>()->Value()), 99);
+    EXPECT_FALSE(Logs().TakeErrors().empty());
 }
 
 TEST_F(HitFeedback, AFlinchEndsAtRestAndAKillEndsItAtOnce)

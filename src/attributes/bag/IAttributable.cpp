@@ -7,6 +7,12 @@ namespace {
 
 using AttributeLists = OrderedMap<Tag, AttributeList>;
 
+void RequireTag(Tag tag, const IAttribute& attribute)
+{
+    if (!tag)
+        throw Error("A {} cannot be added without a tag", attribute.GetType().Name());
+}
+
 } // namespace
 
 AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(attributes.begin(), attributes.end())
@@ -14,10 +20,11 @@ AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(attribute
     _types.reserve(_attributes.size());
     for (const std::shared_ptr<IAttribute>& attribute : _attributes)
         _types.push_back(&attribute->GetType());
+    _kinds = KindsOfTypes();
     _holdsSubclasses = AnyDescendsFromAnother();
 }
 
-IAttribute* AttributeGroup::Find(const Type& type, bool orSubclass) const
+IAttribute* AttributeGroup::Search(const Type& type, bool orSubclass) const
 {
     const std::size_t exact = std::ranges::find(_types, &type) - _types.begin();
     if (exact < _types.size() && !(orSubclass && _holdsSubclasses))
@@ -39,6 +46,7 @@ void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
                            return *other != type && (type.IsA(*other) || other->IsA(type));
                        });
     _types.push_back(&type);
+    _kinds |= type.AncestorFilter();
     _attributes.push_back(std::move(attribute));
 }
 
@@ -46,8 +54,17 @@ void AttributeGroup::erase(Storage::const_iterator position)
 {
     _types.erase(_types.begin() + (position - _attributes.begin()));
     _attributes.erase(position);
+    _kinds = KindsOfTypes();
     if (_holdsSubclasses)
         _holdsSubclasses = AnyDescendsFromAnother();
+}
+
+std::uint64_t AttributeGroup::KindsOfTypes() const
+{
+    std::uint64_t kinds = 0;
+    for (const Type* type : _types)
+        kinds |= type->AncestorFilter();
+    return kinds;
 }
 
 bool AttributeGroup::AnyDescendsFromAnother() const
@@ -91,21 +108,37 @@ bool IAttributable::ContainAttribute(Tag tag, const IAttribute& example) const
 
 void IAttributable::AddAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (IAttribute* present = Find(tag, attribute->GetType(), Match::Exact))
-        present->SetInstance(*attribute);
-    else
+    if (!Merge(tag, *attribute))
         AppendAttribute(tag, attribute);
 }
 
 void IAttributable::AppendAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (!tag)
-        throw Error("A {} cannot be added without a tag", attribute->GetType().Name());
+    RequireTag(tag, *attribute);
+    Store(tag, attribute->GetInstance());
+}
 
+void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute)
+{
+    if (Merge(tag, *attribute))
+        return;
+    RequireTag(tag, *attribute);
+    Store(tag, std::move(attribute));
+}
+
+bool IAttributable::Merge(Tag tag, const IAttribute& attribute)
+{
+    IAttribute* const present = Find(tag, attribute.GetType(), Match::Exact);
+    if (present)
+        present->SetInstance(attribute);
+    return present != nullptr;
+}
+
+void IAttributable::Store(Tag tag, std::shared_ptr<IAttribute> attribute)
+{
     // Held until every subscriber has seen it: the first one may already remove it again.
-    const std::shared_ptr<IAttribute> stored = attribute->GetInstance();
-    _attributes[tag].push_back(stored);
-    OnAttributeAdded.Raise(tag, *stored);
+    _attributes[tag].push_back(attribute);
+    OnAttributeAdded.Raise(tag, *attribute);
 }
 
 void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
@@ -131,12 +164,6 @@ void IAttributable::RemoveAttribute(Tag tag, Ref<IAttribute> example)
     const std::shared_ptr<IAttribute> removed = *position; // held while its subscribers hear of it
     group.erase(position);
     OnAttributeRemoved.Raise(tag, *removing);
-}
-
-IAttribute* IAttributable::Find(Tag tag, const Type& type, Match match) const
-{
-    const AttributeGroup* group = _attributes.TryGet(tag);
-    return group ? group->Find(type, match == Match::Subclasses) : nullptr;
 }
 
 } // namespace game

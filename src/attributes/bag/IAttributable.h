@@ -29,7 +29,11 @@ public:
     std::span<const Type* const> Types() const { return _types; }
 
     /// The first of exactly that class or, if asked, of a subclass; null if there is none.
-    IAttribute* Find(const Type& type, bool orSubclass) const;
+    IAttribute* Find(const Type& type, bool orSubclass) const
+    {
+        // Most lookups ask for a class that the group lacks, and the filter answers those without a search.
+        return (_kinds & type.FilterBit()) ? Search(type, orSubclass) : nullptr;
+    }
 
     void push_back(std::shared_ptr<IAttribute> attribute);
     void erase(Storage::const_iterator position);
@@ -37,10 +41,13 @@ public:
     bool operator==(const AttributeGroup& other) const { return _attributes == other._attributes; }
 
 private:
+    IAttribute* Search(const Type& type, bool orSubclass) const;
     bool AnyDescendsFromAnother() const;
+    std::uint64_t KindsOfTypes() const;
 
     Storage _attributes;
     PooledVector<const Type*> _types;
+    std::uint64_t _kinds = 0; // the ancestor filters of the classes held, together
     // Whether one attribute's class descends from another's. Without such a pair, an attribute of exactly the class
     // asked for is also the first one of that class or a subclass.
     bool _holdsSubclasses = false;
@@ -142,7 +149,7 @@ public:
     template <class TTag, class T, class... Args>
     void AddAttribute(Args&&... args)
     {
-        AddAttribute(TTag(), Make<T>(std::forward<Args>(args)...));
+        AddMade(TTag(), Make<T>(std::forward<Args>(args)...));
     }
 
     void AddAttributes(Tag tag, const auto& attributes)
@@ -228,7 +235,21 @@ private:
         return candidate == type || (match == Match::Subclasses && candidate.IsA(type));
     }
 
-    IAttribute* Find(Tag tag, const Type& type, Match match) const;
+    /// `AddAttribute` of one that is known to be shared, which spares asking it for its owner again.
+    void AddMade(Tag tag, std::shared_ptr<IAttribute> attribute);
+    /// Gives the value to the attribute of exactly its class, if there is one.
+    bool Merge(Tag tag, const IAttribute& attribute);
+    void Store(Tag tag, std::shared_ptr<IAttribute> attribute);
+
+    IAttribute* Find(Tag tag, const Type& type, Match match) const
+    {
+        // A bag has a handful of tags, too few for the map's own search to pay for its setup.
+        for (const auto& [key, group] : _attributes) {
+            if (key == tag)
+                return group.Find(type, match == Match::Subclasses);
+        }
+        return nullptr;
+    }
 };
 
 /// A bag that is also a record for views and converters.

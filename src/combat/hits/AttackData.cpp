@@ -6,6 +6,17 @@
 #include "combat/targets/CombatTarget.h"
 
 namespace game {
+namespace {
+
+// Dynamics, variables, effects and statuses: room for them all spares growing the bag while a provider fills it.
+constexpr std::size_t kTagsOfAHit = 4;
+
+} // namespace
+
+AttackData::AttackData()
+{
+    _attributes.reserve(kTagsOfAHit);
+}
 
 float AttackData::Damage() const
 {

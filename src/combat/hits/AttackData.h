@@ -12,6 +12,8 @@ namespace game {
 /// One hit: its damage, attacker, direction, statuses and markers. A provider fills it and a receiver applies it.
 class AttackData : public AttributableContainer {
 public:
+    AttackData();
+
     /// 0 for a hit that carries none.
     float Damage() const;
     /// Sets the maximum too, which keeps the amount from before any later scaling and rounding.

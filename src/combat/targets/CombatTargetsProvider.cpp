@@ -32,12 +32,44 @@ bool IsBlocker(const Ref<ICombatTarget>& target)
     return target->GetAttributable()->ContainAttribute<StaticsTag, BlockerTypeAttribute>();
 }
 
+/// The ids of the bodies that a query has kept. A crowd puts dozens of bodies in one sphere, too many to compare each
+/// with all the others.
+class KeptIds {
+public:
+    /// False when the id is kept already.
+    bool Keep(ObjectId id)
+    {
+        const std::uint64_t value = id.Value();
+        if (value == 0)
+            return !std::exchange(_keptNone, true);
+        for (std::size_t slot = Hash(value);; slot = (slot + 1) % kSlots) {
+            if (_slots[slot] == value)
+                return false;
+            if (_slots[slot] == 0) {
+                _slots[slot] = value;
+                return true;
+            }
+        }
+    }
+
+private:
+    // Over twice the bodies that a query can see, which keeps the probes short.
+    static constexpr std::size_t kSlots = 256;
+    static_assert(kSlots >= 2 * CombatTargetsProvider::kMaxColliders);
+
+    static std::size_t Hash(std::uint64_t value) { return (value * 0x9E3779B97F4A7C15u) >> 56; }
+
+    std::array<std::uint64_t, kSlots> _slots{};
+    bool _keptNone = false;
+};
+
 /// Also drops repeats: a body with several colliders is found once for each.
 TargetList Except(TargetList targets, TargetSpan except)
 {
+    KeptIds kept;
     auto keptEnd = targets.begin();
     for (const Ref<ICombatTarget>& target : targets) {
-        if (std::ranges::find(except, target) == except.end() && std::find(targets.begin(), keptEnd, target) == keptEnd)
+        if (std::ranges::find(except, target) == except.end() && kept.Keep(target.Id()))
             *keptEnd++ = target;
     }
     targets.erase(keptEnd, targets.end());
@@ -156,6 +188,34 @@ Ref<ICombatTarget> CombatTargetsProvider::GetClosestVisibleOnScreenTarget(Vector
     if (!closest || IsOnScreen(closest, camera->GetFrustum()))
         return closest;
     return GetClosestTarget(GetOnScreenTargets(camera, std::move(targets)), position);
+}
+
+Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(Vector3 position, TargetSpan except,
+                                                                   float detectionRadius, LayerMask detectionMask,
+                                                                   Ref<Camera> camera, bool ignorePriority)
+{
+    const TargetList targets = GetCandidates(position, except, detectionRadius, detectionMask, ignorePriority, false);
+    if (targets.empty())
+        return nullptr;
+    const Frustum frustum = camera->GetFrustum();
+
+    // The nearest is nearly always on the screen, which spares measuring the bounds of all the others: the nearest
+    // left is tried until one is.
+    std::array<float, kMaxColliders> distances;
+    for (std::size_t at = 0; at < targets.size(); ++at)
+        distances[at] = Distance(position, targets[at]->CenterPosition());
+    std::array<bool, kMaxColliders> isTried{};
+    for (std::size_t round = 0; round < targets.size(); ++round) {
+        std::size_t nearest = targets.size();
+        for (std::size_t at = 0; at < targets.size(); ++at) {
+            if (!isTried[at] && (nearest == targets.size() || distances[at] < distances[nearest]))
+                nearest = at;
+        }
+        if (IsOnScreen(targets[nearest], frustum))
+            return targets[nearest];
+        isTried[nearest] = true;
+    }
+    return nullptr;
 }
 
 std::vector<Ref<IDamageReceiver>> CombatTargetsProvider::GetDamageReceivers(Vector3 position, float detectionRadius,

@@ -47,6 +47,11 @@ public:
                                                               Ref<Camera> camera, bool ignorePriority = false,
                                                               bool ignoreBlockers = false);
 
+    /// The one on the screen whose centre is nearest the position, the first of them on a tie. A bounce looks for it.
+    static Ref<ICombatTarget> GetNearestCenterOnScreen(Vector3 position, TargetSpan except, float detectionRadius,
+                                                       LayerMask detectionMask, Ref<Camera> camera,
+                                                       bool ignorePriority = false);
+
     /// Everything that a blast can reach: props, corpses and diving units too.
     static std::vector<Ref<IDamageReceiver>> GetDamageReceivers(Vector3 position, float detectionRadius,
                                                                 LayerMask detectionMask);

@@ -13,16 +13,17 @@ std::vector<Flow*>& LiveFlows()
     return flows;
 }
 
-bool CancelWhere(bool (*test)(const Flow&))
+/// What the last search for orphans left behind. Only an owner's end or a stop makes a new orphan, so while neither
+/// has happened since, and no orphan was left running, another search would find nothing.
+struct OrphanSearch {
+    std::uint64_t ownerEnds = 0;
+    bool isDue = false;
+};
+
+OrphanSearch& LastOrphanSearch()
 {
-    std::vector<std::shared_ptr<Flow>> doomed;
-    for (Flow* flow : LiveFlows()) {
-        if (test(*flow))
-            doomed.push_back(flow->shared_from_this());
-    }
-    for (const auto& flow : doomed)
-        flow->Cancel();
-    return !doomed.empty();
+    static OrphanSearch search;
+    return search;
 }
 
 } // namespace
@@ -35,8 +36,27 @@ Flow::~Flow()
 
 void Flow::CancelOrphans()
 {
-    while (CancelWhere([](const Flow& flow) { return flow.IsOrphan() && !flow._isRunning; })) {
+    OrphanSearch& last = LastOrphanSearch();
+    if (!last.isDue && last.ownerEnds == ObjectId::WatchedEnds())
+        return;
+    // Cancelling may end more owners and stop more flows, so the search goes on until it finds none.
+    bool isRunningOrphanLeft = false;
+    for (bool isCancelling = true; isCancelling;) {
+        std::vector<std::shared_ptr<Flow>> doomed;
+        isRunningOrphanLeft = false;
+        for (Flow* flow : LiveFlows()) {
+            if (!flow->IsOrphan())
+                continue;
+            if (flow->_isRunning)
+                isRunningOrphanLeft = true;
+            else
+                doomed.push_back(flow->shared_from_this());
+        }
+        for (const auto& flow : doomed)
+            flow->Cancel();
+        isCancelling = !doomed.empty();
     }
+    last = {ObjectId::WatchedEnds(), isRunningOrphanLeft};
 }
 
 void Flow::CancelAll()
@@ -44,6 +64,7 @@ void Flow::CancelAll()
     // All are stopped first, so that none of them resumes to see another's cancellation.
     for (Flow* flow : LiveFlows())
         flow->_isStopped = true;
+    LastOrphanSearch().isDue = true;
     CancelOrphans();
 }
 
@@ -54,6 +75,9 @@ void Flow::Attach(std::coroutine_handle<> coroutine, const Object* owner)
     if (owner) {
         _owner = owner->InstanceId();
         _ownerClass = &typeid(*owner);
+        _owner.Watch();
+        if (!_owner.IsAlive())
+            LastOrphanSearch().isDue = true;
     }
     _listIndex = LiveFlows().size();
     LiveFlows().push_back(this);
@@ -80,9 +104,10 @@ void Flow::Resume()
 
 void Flow::Cancel()
 {
-    if (_isRunning)
+    if (_isRunning) {
         _isStopped = true; // it ends at its next wait
-    else
+        LastOrphanSearch().isDue = true;
+    } else
         Finish(Status::Cancelled);
 }
 
@@ -124,6 +149,8 @@ void Flow::Finish(Status status)
         Unlist();
         std::exchange(_coroutine, nullptr).destroy();
     }
+    if (_waiters.empty())
+        return;
     for (const Waiter& waiter : std::exchange(_waiters, {})) {
         if (status == Status::Cancelled && !waiter.suppressesCancellation)
             waiter.flow->Cancel();

@@ -4,51 +4,91 @@ namespace engine {
 
 void Scheduler::Enqueue(std::shared_ptr<Flow> flow, Wait& wait)
 {
-    std::vector<Entry>& queue = _queues[static_cast<int>(wait._phase)];
-    if (!wait._cancelsImmediately) {
-        queue.push_back({std::move(flow), &wait, nullptr});
-        return;
+    // Read first: a token that is cancelled already ends the flow inside `Listen`, and the wait with its frame.
+    const auto phase = static_cast<int>(wait._phase);
+    std::shared_ptr<Ticket> ticket = wait._cancelsImmediately ? Listen(flow, wait) : nullptr;
+    int index = _firstFree;
+    if (index == kNone) {
+        index = static_cast<int>(_entries.size());
+        _entries.emplace_back();
+    } else {
+        _firstFree = _entries[index].next;
     }
-    const auto ticket = MakePooled<Ticket>();
-    queue.push_back({flow, &wait, ticket});
+    // A free entry holds nothing, so swapping fills it without releasing anything.
+    Entry& entry = _entries[index];
+    entry.flow.swap(flow);
+    entry.wait = &wait;
+    entry.ticket.swap(ticket);
+    entry.next = kNone;
+
+    Queue& queue = _queues[phase];
+    (queue.last == kNone ? queue.first : _entries[queue.last].next) = index;
+    queue.last = index;
+}
+
+std::shared_ptr<Scheduler::Ticket> Scheduler::Listen(const std::shared_ptr<Flow>& flow, Wait& wait)
+{
+    auto ticket = MakePooled<Ticket>();
     const CancellationToken token = wait._token;
     token.OnCancelled(ticket, [flow = std::weak_ptr(flow), &wait, ticket = ticket.get()] {
         if (const auto waiting = flow.lock(); waiting && waiting->IsPending() && !ticket->isUsed)
-            End({waiting, &wait, Share(ticket)});
+            End(*waiting, wait, ticket);
     });
+    return ticket;
 }
 
 void Scheduler::Step(Phase phase)
 {
-    // Waits begun during this pass land in the emptied queue, and stay behind those still waiting.
-    std::vector<Entry>& queue = _queues[static_cast<int>(phase)];
-    if (queue.empty())
-        return;
-    _polling.swap(queue);
-    std::erase_if(_polling, &Poll);
-    _polling.insert(_polling.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
-    queue.clear();
-    _polling.swap(queue);
+    // Waits begun during this pass join the queue behind its last entry, which is where the pass stops.
+    Queue& queue = _queues[static_cast<int>(phase)];
+    const int last = queue.last;
+    int previous = kNone;
+    for (int index = queue.first; index != kNone;) {
+        const bool isLast = index == last;
+        const Poll poll = Check(_entries[index]);
+        if (poll == Poll::Ends)
+            End(_entries[index]);
+        Entry& entry = _entries[index]; // an ended wait's flow may have added entries, and moved them all
+        const int next = entry.next;
+        if (poll == Poll::Waits) {
+            previous = index;
+        } else {
+            (previous == kNone ? queue.first : _entries[previous].next) = next;
+            if (queue.last == index)
+                queue.last = previous;
+            entry.flow.reset();
+            entry.ticket.reset();
+            entry.next = std::exchange(_firstFree, index);
+        }
+        if (isLast)
+            break;
+        index = next;
+    }
 }
 
-bool Scheduler::Poll(const Entry& entry)
+Scheduler::Poll Scheduler::Check(const Entry& entry)
 {
-    if (!entry.flow->IsPending() || (entry.ticket && entry.ticket->isUsed))
-        return true;
-    if (!entry.flow->IsOrphan() && !entry.wait->_token.IsCancelled() && !entry.wait->IsOver())
-        return false;
-    End(entry);
-    return true;
+    const Flow& flow = *entry.flow;
+    if (!flow.IsPending() || (entry.ticket && entry.ticket->isUsed)) [[unlikely]]
+        return Poll::Gone;
+    Wait& wait = *entry.wait;
+    return flow.IsOrphan() || wait._token.IsCancelled() || wait.IsOver() ? Poll::Ends : Poll::Waits;
 }
 
 void Scheduler::End(const Entry& entry)
 {
-    if (entry.ticket)
-        entry.ticket->isUsed = true;
-    if (entry.wait->_token.IsCancelled() && !entry.wait->_suppressesCancellation)
-        entry.flow->Cancel();
+    // The entry may move while the flow runs, but goes on holding it.
+    End(*entry.flow, *entry.wait, entry.ticket.get());
+}
+
+void Scheduler::End(Flow& flow, Wait& wait, Ticket* ticket)
+{
+    if (ticket)
+        ticket->isUsed = true;
+    if (wait._token.IsCancelled() && !wait._suppressesCancellation)
+        flow.Cancel();
     else
-        entry.flow->Resume();
+        flow.Resume();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Wait.h"
+#include "engine/core/Application.h"
 #include "engine/core/System.h"
 
 #include <array>
@@ -11,6 +12,12 @@ namespace engine {
 /// Polls the waiting flows of each phase, first in, first out.
 class Scheduler : public System {
 public:
+    Scheduler() { _current = this; }
+    ~Scheduler() override { _current = nullptr; }
+
+    /// The running application's. Every wait begins here, so it is kept at hand rather than looked up.
+    static Scheduler& Current() { return _current ? *_current : GetSystem<Scheduler>(); }
+
     void Enqueue(std::shared_ptr<Flow> flow, Wait& wait);
     void Step(Phase phase) override;
 
@@ -20,17 +27,36 @@ private:
         bool isUsed = false;
     };
 
+    /// A waiting flow, linked to the one that began waiting after it in the same phase. The entries of every phase
+    /// share one store, so that a flow's poll drops its entry without moving those behind it.
     struct Entry {
         std::shared_ptr<Flow> flow;
         Wait* wait = nullptr; // lives in the coroutine, so only while the flow waits on it
         std::shared_ptr<Ticket> ticket;
+        int next = kNone;
     };
 
-    static bool Poll(const Entry& entry);
-    static void End(const Entry& entry);
+    struct Queue {
+        int first = kNone;
+        int last = kNone;
+    };
 
-    std::array<std::vector<Entry>, static_cast<int>(Phase::Draw) + 1> _queues;
-    std::vector<Entry> _polling;
+    static constexpr int kNone = -1;
+
+    /// Ends the wait as soon as its token is cancelled.
+    static std::shared_ptr<Ticket> Listen(const std::shared_ptr<Flow>& flow, Wait& wait);
+    /// What a poll finds: the flow still waits, its wait is over, or it has ended elsewhere.
+    enum class Poll { Waits, Ends, Gone };
+
+    static Poll Check(const Entry& entry);
+    static void End(const Entry& entry);
+    static void End(Flow& flow, Wait& wait, Ticket* ticket);
+
+    std::array<Queue, static_cast<int>(Phase::Draw) + 1> _queues;
+    std::vector<Entry> _entries;
+    int _firstFree = kNone; // the unused entries, linked
+
+    static inline Scheduler* _current = nullptr;
 };
 
 } // namespace engine

@@ -10,11 +10,6 @@ namespace {
 // Frame times are single precision: without this, sixty steps of 1/60 could fall just short of a second.
 constexpr double kTimeTolerance = 1e-6;
 
-double Elapsed(bool unscaled)
-{
-    return unscaled ? Time::UnscaledElapsed() : Time::Elapsed();
-}
-
 } // namespace
 
 Wait&& Wait::AfterFrames(int frames) &&
@@ -26,7 +21,7 @@ Wait&& Wait::AfterFrames(int frames) &&
 Wait&& Wait::AfterSeconds(float seconds, bool unscaled) &&
 {
     _isUnscaled = unscaled;
-    _endTime = Elapsed(unscaled) + seconds - kTimeTolerance;
+    _endTime = Elapsed() + seconds - kTimeTolerance;
     return std::move(*this).AfterFrames(1);
 }
 
@@ -62,15 +57,13 @@ void Wait::await_resume() const
 
 void Wait::Begin(std::shared_ptr<Flow> flow)
 {
-    GetSystem<Scheduler>().Enqueue(std::move(flow), *this);
+    Scheduler::Current().Enqueue(std::move(flow), *this);
 }
 
-bool Wait::IsOver()
+bool Wait::Holds()
 {
-    if (Time::FrameCount() < _firstFrame || Elapsed(_isUnscaled) < _endTime)
-        return false;
     try {
-        return !_condition || _condition();
+        return _condition();
     } catch (...) {
         _conditionError = std::current_exception();
         return true;
@@ -89,7 +82,10 @@ Wait NextFrame(Phase phase, CancellationToken token)
 
 Wait DelayFrames(int frames, CancellationToken token)
 {
-    return Wait(Phase::Update, std::move(token)).AfterFrames(frames);
+    // Built in place: every step of every flight waits for the next frame.
+    Wait wait(Phase::Update, std::move(token));
+    (void)std::move(wait).AfterFrames(frames);
+    return wait;
 }
 
 Wait NextFixedStep(CancellationToken token)

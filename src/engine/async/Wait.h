@@ -4,6 +4,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/core/Function.h"
 #include "engine/core/System.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -38,7 +39,17 @@ private:
     friend class Scheduler;
 
     void Begin(std::shared_ptr<Flow> flow);
-    bool IsOver();
+
+    /// Polled for every waiting flow each frame, so the common waits, for a frame or a time, are told inline.
+    bool IsOver()
+    {
+        // Game time never runs backwards from zero, so a wait without an end time needs no clock.
+        if (Time::FrameCount() < _firstFrame || (_endTime > 0 && Elapsed() < _endTime))
+            return false;
+        return !_condition || Holds();
+    }
+    double Elapsed() const { return _isUnscaled ? Time::UnscaledElapsed() : Time::Elapsed(); }
+    bool Holds();
 
     Phase _phase;
     CancellationToken _token;

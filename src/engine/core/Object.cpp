@@ -12,6 +12,7 @@ constexpr std::uint32_t kFirstGeneration = 1;
 
 struct ObjectTable {
     std::vector<std::uint32_t> generations{kFirstGeneration};
+    std::vector<std::uint8_t> watched{0};
     std::vector<std::uint32_t> freeSlots;
     std::vector<Object*> buried;
 };
@@ -26,6 +27,7 @@ ObjectTable& Table()
 } // namespace
 
 constinit const std::uint32_t* ObjectId::_generations = &kFirstGeneration;
+constinit std::uint8_t* ObjectId::_watched = nullptr;
 
 ObjectId ObjectId::Acquire()
 {
@@ -33,7 +35,9 @@ ObjectId ObjectId::Acquire()
     if (table.freeSlots.empty()) {
         table.freeSlots.push_back(static_cast<std::uint32_t>(table.generations.size()));
         table.generations.push_back(kFirstGeneration);
+        table.watched.push_back(0);
         _generations = table.generations.data();
+        _watched = table.watched.data();
     }
     ObjectId id;
     id._slot = table.freeSlots.back();
@@ -44,8 +48,11 @@ ObjectId ObjectId::Acquire()
 
 void ObjectId::Release() const
 {
-    ++Table().generations[_slot];
-    Table().freeSlots.push_back(_slot);
+    ObjectTable& table = Table();
+    ++table.generations[_slot];
+    if (std::exchange(table.watched[_slot], 0) != 0)
+        ++_watchedEnds;
+    table.freeSlots.push_back(_slot);
 }
 
 void Object::Retire()

@@ -19,6 +19,15 @@ public:
     std::uint64_t Value() const { return std::uint64_t{_generation} << 32 | _slot; }
     bool operator==(const ObjectId&) const = default;
 
+    /// Has the end of the object counted by `WatchedEnds`, so that a search for what outlived it may be skipped while
+    /// the count stands still.
+    void Watch() const
+    {
+        if (IsAlive())
+            _watched[_slot] = 1;
+    }
+    static std::uint64_t WatchedEnds() { return _watchedEnds; }
+
 private:
     friend class Object;
 
@@ -26,6 +35,8 @@ private:
     void Release() const;
 
     static const std::uint32_t* _generations; // by slot; slot 0 never matches
+    static std::uint8_t* _watched;            // by slot, until its object ends
+    static inline std::uint64_t _watchedEnds = 0;
 
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;

@@ -31,6 +31,7 @@ public:
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
     void clear() { _entries.clear(); }
+    void reserve(std::size_t count) { _entries.reserve(count); }
 
     auto find(const auto& key) { return std::find_if(begin(), end(), HasKey(key)); }
     auto find(const auto& key) const { return std::find_if(begin(), end(), HasKey(key)); }

@@ -237,7 +237,8 @@ void ParticleSystem::Step(RandomStream& random)
 
 void ParticleSystem::Move(float deltaTime)
 {
-    const float damping = std::exp(-_drag * deltaTime);
+    // Most systems have no drag, and the factor would be exactly 1.
+    const float damping = _drag == 0 ? 1 : std::exp(-_drag * deltaTime);
     const Vector3 down = _local && _gravity != 0 ? Inverse(GetTransform()->Rotation()) * kDown : kDown;
     for (Particle& particle : _particles) {
         particle.velocity = particle.velocity * damping + down * (_gravity * particle.scale * deltaTime);

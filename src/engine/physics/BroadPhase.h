@@ -37,30 +37,45 @@ public:
     template <class Visitor>
     void ForEachIn(Region region, Visitor&& visit) const
     {
-        for (std::size_t block = 0; block < _blocks.size(); ++block) {
-            Bits bits = Union(_blocks[block].columns, region.columns) & Union(_blocks[block].rows, region.rows);
-            for (; bits != 0; bits &= bits - 1)
-                visit(block * kSlotsPerBlock + static_cast<std::size_t>(std::countr_zero(bits)));
+        for (std::size_t first = 0; first < _blockCount; first += kBlocksAtOnce) {
+            Gathered columns{};
+            Gathered rows{};
+            Gather(region.columns, 0, first, columns);
+            Gather(region.rows, kLineCount, first, rows);
+            for (std::size_t block = 0; block < kBlocksAtOnce; ++block) {
+                for (Bits bits = columns[block] & rows[block]; bits != 0; bits &= bits - 1)
+                    visit((first + block) * kSlotsPerBlock + static_cast<std::size_t>(std::countr_zero(bits)));
+            }
         }
     }
 
 private:
     static constexpr unsigned kLineCount = 64;
     static constexpr std::size_t kSlotsPerBlock = 64;
+    static constexpr std::size_t kBlocksAtOnce = 8;
 
     using Bits = std::uint64_t;
-    using Lines = std::array<Bits, kLineCount>;
-
-    struct Block {
-        Lines columns{};
-        Lines rows{};
-    };
+    using Gathered = std::array<Bits, kBlocksAtOnce>;
 
     static Span Cover(float min, float max);
-    static Bits Union(const Lines& lines, Span span);
-    static void Toggle(Lines& lines, Span span, Bits bit);
 
-    std::vector<Block> _blocks;
+    /// Joins some blocks of the lines of a span. A line's blocks lie side by side, so that they join together.
+    void Gather(Span span, unsigned firstLine, std::size_t firstBlock, Gathered& gathered) const
+    {
+        for (unsigned i = 0; i < span.count; ++i) {
+            const Bits* line = &_lines[(firstLine + (span.first + i) % kLineCount) * _blockCount + firstBlock];
+            for (std::size_t block = 0; block < kBlocksAtOnce; ++block)
+                gathered[block] |= line[block];
+        }
+    }
+
+    void Toggle(Span span, unsigned firstLine, std::size_t slot);
+    /// Keeps the bits already set.
+    void Grow(std::size_t blockCount);
+
+    // Each column, then each row, has a bit for every slot on it; one block after another.
+    std::vector<Bits> _lines;
+    std::size_t _blockCount = 0; // a multiple of kBlocksAtOnce
     std::vector<Region> _regions;
 };
 

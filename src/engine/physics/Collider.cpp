@@ -21,15 +21,13 @@ void Collider::SetCenter(Vector3 center)
     OnTransformChanged();
 }
 
-Ref<Rigidbody> Collider::AttachedRigidbody() const
+Ref<Rigidbody> Collider::FindRigidbody() const
 {
     if (!_index)
         return GetComponentInParent<Rigidbody>();
-    if (_bodiesSeen != Rigidbody::Made() || (_hasBody && !_body)) {
-        _body = GetComponentInParent<Rigidbody>();
-        _hasBody = _body != nullptr;
-        _bodiesSeen = Rigidbody::Made();
-    }
+    _body = GetComponentInParent<Rigidbody>();
+    _hasBody = _body != nullptr;
+    _bodiesSeen = Rigidbody::Made();
     return _body;
 }
 

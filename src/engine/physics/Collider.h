@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/IAnimatable.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -9,7 +10,6 @@ namespace engine {
 
 class ColliderIndex;
 class PhysicsMaterial;
-class Rigidbody;
 
 /// A volume that queries find and bodies bump into, or, as a trigger, one that reports who is inside.
 class Collider : public Component, public IAnimatable, private TransformWatcher {
@@ -24,7 +24,11 @@ public:
     void SetCenter(Vector3 center);
 
     /// The body on this object or the nearest above it, if any.
-    Ref<Rigidbody> AttachedRigidbody() const;
+    Ref<Rigidbody> AttachedRigidbody() const
+    {
+        const bool isKnown = _index && _bodiesSeen == Rigidbody::Made() && (!_hasBody || _body);
+        return isKnown ? _body : FindRigidbody();
+    }
 
     Shape GetShape() const;
     Bounds GetBounds() const { return GetShape().GetBounds(); }
@@ -38,6 +42,7 @@ private:
     void OnDisable() override;
     void OnAnimated() override { OnTransformChanged(); }
     void OnAncestryChanged() override { _bodiesSeen = 0; }
+    Ref<Rigidbody> FindRigidbody() const;
 
     /// Sets the half extents and radius for a scale that has no negative part.
     virtual void Measure(Shape& shape, Vector3 scale) const = 0;

@@ -1,8 +1,5 @@
 #include "engine/physics/ColliderIndex.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/scene/GameObject.h"
-
 namespace engine {
 
 std::size_t ColliderIndex::Add(Collider& collider)
@@ -39,12 +36,6 @@ std::span<const ColliderIndex::Entry> ColliderIndex::Entries()
     return _entries;
 }
 
-bool ColliderIndex::Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask)
-{
-    return entry.min.x <= max.x && entry.max.x >= min.x && entry.min.z <= max.z && entry.max.z >= min.z &&
-           entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(entry.collider->GetGameObject()->Layer());
-}
-
 void ColliderIndex::Refresh()
 {
     for (const std::size_t slot : _movedSlots) {
@@ -54,9 +45,9 @@ void ColliderIndex::Refresh()
             continue;
 
         entry.shape = entry.collider->GetShape();
-        const Bounds bounds = entry.shape.GetBounds();
-        entry.min = bounds.Min();
-        entry.max = bounds.Max();
+        const Vector3 reach = entry.shape.Reach();
+        entry.min = entry.shape.center - reach;
+        entry.max = entry.shape.center + reach;
         _grid.Place(slot, BroadPhase::Cover(entry.min, entry.max));
     }
     _movedSlots.clear();

@@ -2,11 +2,11 @@
 
 #include "engine/math/LayerMask.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Shape.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class Collider;
 
 /// Knows where every enabled collider is. Colliders report their moves, so a query only measures again those that
 /// moved since the last one.
@@ -40,7 +40,11 @@ public:
     }
 
 private:
-    static bool Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask);
+    static bool Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask)
+    {
+        return entry.min.x <= max.x && entry.max.x >= min.x && entry.min.z <= max.z && entry.max.z >= min.z &&
+               entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(entry.collider->GetGameObject()->Layer());
+    }
 
     void Refresh();
 

@@ -83,12 +83,6 @@ bool IsSphere(const Shape& shape)
 
 } // namespace
 
-Bounds Shape::GetBounds() const
-{
-    const glm::mat3 spread(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
-    return {center, (spread * halfExtents + radius) * 2.0f};
-}
-
 Vector3 Shape::ClosestPoint(Vector3 point) const
 {
     const Vector3 offset = OffsetFromCore(*this, ToLocal(*this, point));

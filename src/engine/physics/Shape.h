@@ -21,7 +21,13 @@ struct Shape {
     Vector3 halfExtents;
     float radius = 0.0f;
 
-    Bounds GetBounds() const;
+    Bounds GetBounds() const { return {center, Reach() * 2.0f}; }
+    /// How far the shape reaches from its centre along each axis of the world.
+    Vector3 Reach() const
+    {
+        const glm::mat3 spread(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2]));
+        return spread * halfExtents + radius;
+    }
 
     /// The point itself when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const;

@@ -6,10 +6,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
+#include <bit>
+
 namespace engine {
 namespace {
 
 using Message = void (ITriggerListener::*)(Collider&);
+
+constexpr std::uint32_t kNoContact = ~0u;
+
+std::size_t HashOf(const std::pair<std::uint64_t, std::uint64_t>& serials)
+{
+    constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15; // odd, with its bits well mixed
+    return static_cast<std::size_t>(((serials.first * kSpread) ^ serials.second) * kSpread >> 32);
+}
 
 void TellListeners(GameObject& object, Message message, const Ref<Collider>& other)
 {
@@ -49,15 +59,16 @@ bool CanMeet(const Collider& first, const Ref<Rigidbody>& firstBody, const Colli
 
 void TriggerTracker::Evaluate(ColliderIndex& colliders)
 {
-    std::swap(_contacts, _previous);
     FindContacts(colliders);
     ReportExits();
     ReportEntries();
+    Update();
 }
 
 void TriggerTracker::FindContacts(ColliderIndex& colliders)
 {
-    _contacts.clear();
+    IndexContacts();
+    _begun.clear();
     for (const ColliderIndex::Entry& trigger : colliders.Entries()) {
         if (!trigger.collider || !trigger.collider->IsTrigger())
             continue;
@@ -68,45 +79,72 @@ void TriggerTracker::FindContacts(ColliderIndex& colliders)
             if (isFoundTheOtherWay || !trigger.shape.Overlaps(other.shape))
                 return;
             if (CanMeet(*trigger.collider, body, *other.collider))
-                _contacts.push_back({std::minmax(trigger.serial, other.serial), trigger.collider, other.collider});
+                Note({std::minmax(trigger.serial, other.serial), trigger.collider, other.collider});
         });
     }
-    std::sort(_contacts.begin(), _contacts.end());
+    std::sort(_begun.begin(), _begun.end());
+}
+
+void TriggerTracker::IndexContacts()
+{
+    const std::size_t size = std::bit_ceil(_contacts.size() * 2 + 1);
+    _indexBySerials.assign(size, kNoContact);
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        _contacts[i].isFoundAgain = false;
+        std::size_t place = HashOf(_contacts[i].serials) & (size - 1);
+        while (_indexBySerials[place] != kNoContact)
+            place = (place + 1) & (size - 1);
+        _indexBySerials[place] = static_cast<std::uint32_t>(i);
+    }
+}
+
+void TriggerTracker::Note(const Contact& contact)
+{
+    const std::size_t mask = _indexBySerials.size() - 1;
+    for (std::size_t place = HashOf(contact.serials) & mask; _indexBySerials[place] != kNoContact;
+         place = (place + 1) & mask) {
+        Contact& known = _contacts[_indexBySerials[place]];
+        if (known.serials == contact.serials) {
+            // The same pair of lives, though a collider made a trigger since may have swapped the sides.
+            known = contact;
+            known.isFoundAgain = true;
+            return;
+        }
+    }
+    _begun.push_back(contact);
 }
 
 void TriggerTracker::ReportExits()
 {
-    ForEachMissing(_previous, _contacts, [](const Contact& contact) {
+    _ended.clear();
+    std::ranges::copy_if(_contacts, std::back_inserter(_ended),
+                         [](const Contact& contact) { return !contact.isFoundAgain; });
+    std::sort(_ended.begin(), _ended.end());
+    for (const Contact& contact : _ended) {
         Tell(contact.trigger, &ITriggerListener::OnTriggerExit, contact.visitor);
         Tell(contact.visitor, &ITriggerListener::OnTriggerExit, contact.trigger);
-    });
+    }
 }
 
 void TriggerTracker::ReportEntries()
 {
-    ForEachMissing(_contacts, _previous, [](Contact& contact) {
+    for (Contact& contact : _begun) {
         // An earlier listener may have switched one side off; such a contact never began and has no exit.
         if (!IsPresent(contact.trigger) || !IsPresent(contact.visitor)) {
             contact.trigger = nullptr;
-            return;
+            continue;
         }
         Tell(contact.trigger, &ITriggerListener::OnTriggerEnter, contact.visitor);
         Tell(contact.visitor, &ITriggerListener::OnTriggerEnter, contact.trigger);
-    });
-    std::erase_if(_contacts, [](const Contact& contact) { return !contact.trigger; });
+    }
 }
 
-void TriggerTracker::ForEachMissing(std::vector<Contact>& contacts, const std::vector<Contact>& others,
-                                    const std::function<void(Contact&)>& report)
+void TriggerTracker::Update()
 {
-    // Both are sorted, so one walk along each finds them.
-    auto other = others.begin();
-    for (Contact& contact : contacts) {
-        while (other != others.end() && *other < contact)
-            ++other;
-        if (other == others.end() || contact < *other)
-            report(contact);
-    }
+    // One whose trigger is gone has nothing left to report.
+    std::erase_if(_contacts, [](const Contact& contact) { return !contact.isFoundAgain || !contact.trigger; });
+    std::ranges::copy_if(_begun, std::back_inserter(_contacts),
+                         [](const Contact& contact) { return contact.trigger != nullptr; });
 }
 
 } // namespace engine

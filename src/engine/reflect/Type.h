@@ -73,6 +73,11 @@ public:
 
     bool IsA(const Type& base) const { return FindAncestor(base) != nullptr; }
 
+    /// One bit of 64 that stands for this type; types share them, so it can only tell that a type is absent.
+    std::uint64_t FilterBit() const { return std::uint64_t{1} << (_index & 63); }
+    /// The bits of this type and of all its ancestors: a type whose bit is missing is not one of them.
+    std::uint64_t AncestorFilter() const { return _ancestorFilter; }
+
     /// The part of a whole object of this type that is a `base`, or null.
     void* Upcast(void* whole, const Type& base) const;
 
@@ -129,8 +134,6 @@ private:
         }
         return nullptr;
     }
-
-    std::uint64_t FilterBit() const { return std::uint64_t{1} << (_index & 63); }
 
     int _index;
     std::uint64_t _ancestorFilter = 0; // answers most failing is-a tests without a search

@@ -49,8 +49,39 @@ float Camera::Aspect() const
 
 Vector2 Camera::HalfExtentsAt(float distance) const
 {
-    const float halfHeight = _orthographic ? _orthographicSize : distance * std::tan(_fieldOfView * kDegToRad / 2);
-    return {halfHeight * Aspect(), halfHeight};
+    return Lens().HalfExtentsAt(distance);
+}
+
+Camera::Projection Camera::GetProjection() const
+{
+    Projection projection = Lens();
+    projection.position = GetTransform()->Position();
+    projection.inverseRotation = glm::conjugate(GetTransform()->Rotation());
+    return projection;
+}
+
+Camera::Projection Camera::Lens() const
+{
+    const Vector2Int pixels = PixelSize();
+    const Vector2 size = pixels;
+    return {.isOrthographic = _orthographic,
+            .halfHeight = _orthographic ? _orthographicSize : std::tan(_fieldOfView * kDegToRad / 2),
+            .aspect = size.x / size.y,
+            .pixelScale = Vector3(pixels, 1)};
+}
+
+Vector2 Camera::Projection::HalfExtentsAt(float distance) const
+{
+    const float height = isOrthographic ? halfHeight : distance * halfHeight;
+    return {height * aspect, height};
+}
+
+Vector3 Camera::Projection::WorldToViewportPoint(const Vector3& point) const
+{
+    const Vector3 local = inverseRotation * (point - position);
+    const Vector2 halfExtents = HalfExtentsAt(local.z);
+    const Vector2 fromCenter = halfExtents.y == 0 ? Vector2() : Vector2(local) / halfExtents;
+    return {fromCenter * 0.5f + 0.5f, local.z};
 }
 
 View Camera::GetView() const
@@ -64,19 +95,6 @@ View Camera::GetView() const
 Frustum Camera::GetFrustum() const
 {
     return Frustum::Of(GetView().ViewProjection());
-}
-
-Vector3 Camera::WorldToViewportPoint(const Vector3& point) const
-{
-    const Vector3 local = GetTransform()->InverseTransformDirection(point - GetTransform()->Position());
-    const Vector2 halfExtents = HalfExtentsAt(local.z);
-    const Vector2 fromCenter = halfExtents.y == 0 ? Vector2() : Vector2(local) / halfExtents;
-    return {fromCenter * 0.5f + 0.5f, local.z};
-}
-
-Vector3 Camera::WorldToScreenPoint(const Vector3& point) const
-{
-    return WorldToViewportPoint(point) * Vector3(PixelSize(), 1);
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& point) const

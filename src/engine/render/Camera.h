@@ -55,9 +55,24 @@ public:
     View GetView() const;
     Frustum GetFrustum() const;
 
+    /// The camera's pose, lens and size as they are now, to project many points without asking for each again.
+    struct Projection {
+        Vector3 position;
+        Quaternion inverseRotation;
+        bool isOrthographic = false;
+        float halfHeight = 0; // orthographic; in perspective, at a distance of one
+        float aspect = 1;
+        Vector3 pixelScale{1}; // the pixel size, and 1 for the distance
+
+        Vector2 HalfExtentsAt(float distance) const;
+        Vector3 WorldToViewportPoint(const Vector3& point) const;
+        Vector3 WorldToScreenPoint(const Vector3& point) const { return WorldToViewportPoint(point) * pixelScale; }
+    };
+    Projection GetProjection() const;
+
     /// Viewport points run from 0 to 1 and screen points are pixels; z is the distance in front of the camera.
-    Vector3 WorldToViewportPoint(const Vector3& point) const;
-    Vector3 WorldToScreenPoint(const Vector3& point) const;
+    Vector3 WorldToViewportPoint(const Vector3& point) const { return GetProjection().WorldToViewportPoint(point); }
+    Vector3 WorldToScreenPoint(const Vector3& point) const { return GetProjection().WorldToScreenPoint(point); }
     Vector3 ViewportToWorldPoint(const Vector3& point) const;
     Vector3 ScreenToWorldPoint(const Vector3& point) const;
     /// Rays start on the near plane.
@@ -65,6 +80,9 @@ public:
     Ray ScreenPointToRay(Vector2 point) const;
 
 private:
+    /// A projection without the pose.
+    Projection Lens() const;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -47,7 +47,9 @@ void TrailRenderer::Age(float deltaTime)
 {
     for (Point& point : _points)
         point.age += deltaTime;
-    std::erase_if(_points, [&](const Point& point) { return point.age >= _time; });
+    // All age alike and the oldest come first, so those that have lasted their time lead.
+    const auto young = std::ranges::find_if(_points, [&](const Point& point) { return point.age < _time; });
+    _points.erase(_points.begin(), young);
 }
 
 void TrailRenderer::Extend(Vector3 position)

@@ -22,13 +22,14 @@ REGISTER_TYPES(Component);
 void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
                               PooledVector<void*>* all)
 {
-    for (const auto& component : object._components) {
-        const Type& own = component->GetType();
-        void* match = own.IsA(type) ? own.Upcast(dynamic_cast<void*>(component.get()), type) : nullptr;
-        if (match && !all)
+    if (!all) {
+        if (void* match = FindOwn(object, type))
             return match;
-        if (match)
-            all->push_back(match);
+    } else {
+        for (const auto& component : object._components) {
+            if (void* match = AsA(*component, type))
+                all->push_back(match);
+        }
     }
     if (reach == Reach::Ancestors && object._parent)
         return Search(*object._parent, type, reach, inactive, all);
@@ -41,6 +42,27 @@ void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach 
             return match;
     }
     return nullptr;
+}
+
+void* ComponentLookup::AsA(Component& component, const Type& type)
+{
+    const Type& own = component.GetType();
+    return own.IsA(type) ? own.Upcast(dynamic_cast<void*>(&component), type) : nullptr;
+}
+
+void* ComponentLookup::FindOwn(const GameObject& object, const Type& type)
+{
+    for (const GameObject::Found& found : object._found) {
+        if (found.type == &type)
+            return found.component;
+    }
+    void* match = nullptr;
+    for (const auto& component : object._components) {
+        if ((match = AsA(*component, type)))
+            break;
+    }
+    object._found[object._nextFound++ % object._found.size()] = {&type, match};
+    return match;
 }
 
 void* ComponentLookup::FindFirst(const Type& type, Reach reach, Inactive inactive) const
@@ -143,8 +165,13 @@ void Component::Run(void (Component::*step)())
     try {
         (this->*step)();
     } catch (...) {
-        Log::Exception(std::current_exception(), fmt::format("{} on {}", GetType().Name(), _gameObject->Path()));
+        ReportFailure();
     }
+}
+
+void Component::ReportFailure() const
+{
+    Log::Exception(std::current_exception(), fmt::format("{} on {}", GetType().Name(), _gameObject->Path()));
 }
 
 } // namespace engine

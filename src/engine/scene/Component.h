@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 
@@ -90,6 +91,10 @@ private:
     /// Stops at the first match unless it is given a list to fill.
     static void* Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
                         PooledVector<void*>* all);
+    /// The part of the component that is a `type`, or null.
+    static void* AsA(Component& component, const Type& type);
+    /// The first of the object's own components that is a `type`, or null.
+    static void* FindOwn(const GameObject& object, const Type& type);
     void* FindFirst(const Type& type, Reach reach, Inactive inactive) const;
 
     template <class T, class List = std::vector<Ref<T>>>
@@ -162,6 +167,8 @@ private:
     void Refresh();
     bool ShouldBeLive() const;
     void Run(void (Component::*step)());
+    /// Logs the exception being handled as this component's.
+    void ReportFailure() const;
 
     bool _enabled = true;
     bool _isAwake = false;

@@ -85,7 +85,9 @@ struct Teardown {
         if (std::exchange(component._isDying, true))
             return;
         RunLastSteps({&component});
-        Graveyard::Bury(Extract(component._gameObject->_components, component).release());
+        GameObject& object = *component._gameObject;
+        Graveyard::Bury(Extract(object._components, component).release());
+        object.ForgetFound();
     }
 };
 
@@ -168,6 +170,7 @@ Ref<Component> GameObject::AddComponent(const Type& type)
 void GameObject::AddComponent(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));
+    ForgetFound();
     added.SetOwner(*this, this, _transform);
     if (!_isDying && GetScene().IsAwake()) {
         GetSystem<Scenes>().Inject(added);
@@ -204,6 +207,8 @@ std::unique_ptr<GameObject> GameObject::Detach()
 void GameObject::RefreshActivity()
 {
     PooledVector<Component*> affected;
+    // A pooled projectile or effect has a few dozen components; growing the list one doubling at a time costs more.
+    affected.reserve(32);
     PropagateActivity(affected);
     Refresh(affected);
 }

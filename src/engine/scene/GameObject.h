@@ -77,6 +77,15 @@ private:
     void RefreshActivity();
     void PropagateActivity(PooledVector<Component*>& affected);
     static void Refresh(std::span<Component* const> components);
+    /// For a change of the component list, which the lookups' answers depend on.
+    void ForgetFound() { _found = {}; }
+
+    /// The latest answers to "the first own component of this type", misses too: battles ask the same objects the
+    /// same questions every frame, and a component's type never changes once it is on the list.
+    struct Found {
+        const Type* type = nullptr;
+        void* component = nullptr;
+    };
 
     std::string _name;
     int _layer = 0;
@@ -88,6 +97,8 @@ private:
     Scene* _scene = nullptr; // of a root
     std::vector<std::unique_ptr<Component>> _components;
     List _children;
+    mutable std::array<Found, 4> _found;
+    mutable std::uint8_t _nextFound = 0;
 };
 
 /// Disables and destroys an object with all below it, at once. Null is ignored.

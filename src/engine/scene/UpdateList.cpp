@@ -30,9 +30,19 @@ void UpdateList::Run()
         for (int index = 0; Component * component : _components)
             component->_listIndices[_kind] = index++;
     }
-    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
-        if (Component* component = _components[i])
-            component->Run(_step);
+    // One guard for the whole run rather than one a component, since most runs throw nothing: a component that
+    // throws is reported, and the run goes on after it.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = nullptr;
+        try {
+            for (; i < count; ++i) {
+                if ((component = _components[i]))
+                    (component->*_step)();
+            }
+        } catch (...) {
+            component->ReportFailure();
+        }
     }
 }
 

@@ -4,10 +4,44 @@
 #include "engine/serial/Json.h"
 
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
+
+bool NeedsEscape(char character)
+{
+    return static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\';
+}
+
+/// Whether any of eight bytes is below `limit` (at most 128); bytes with the top bit set never are.
+constexpr bool HasByteBelow(std::uint64_t word, std::uint64_t limit)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    return ((word - kOnes * limit) & ~word & (kOnes * 0x80)) != 0;
+}
+
+constexpr bool HasByte(std::uint64_t word, char value)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    return HasByteBelow(word ^ (kOnes * static_cast<unsigned char>(value)), 1);
+}
+
+/// How much of the start of the text goes out as it is. Saves write the same names and keys over and over, and they
+/// seldom hold anything to escape, so it looks at eight bytes at a time until it comes near one.
+std::size_t PlainLength(std::string_view text)
+{
+    std::size_t length = 0;
+    for (std::uint64_t word = 0; length + sizeof word <= text.size(); length += sizeof word) {
+        std::memcpy(&word, text.data() + length, sizeof word);
+        if (HasByteBelow(word, ' ') || HasByte(word, '"') || HasByte(word, '\\'))
+            break;
+    }
+    while (length < text.size() && !NeedsEscape(text[length]))
+        ++length;
+    return length;
+}
 
 void AppendEscaped(std::string& text, char character)
 {
@@ -68,8 +102,13 @@ void Writer::Text(std::string_view value)
 {
     BeginValue();
     _text += '"';
-    for (const char character : value) {
-        AppendEscaped(_text, character);
+    while (!value.empty()) {
+        const std::size_t plain = PlainLength(value);
+        _text.append(value.substr(0, plain));
+        if (plain == value.size())
+            break;
+        AppendEscaped(_text, value[plain]);
+        value.remove_prefix(plain + 1);
     }
     _text += '"';
 }

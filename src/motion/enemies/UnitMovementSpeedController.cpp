@@ -44,6 +44,25 @@ Column& TheColumn()
     return column;
 }
 
+/// A leg's measures, taken once for all the walkers whose progress along it is asked.
+class Leg {
+public:
+    Leg(Vector3 start, Vector3 end)
+        : _start(start),
+          _along(end - start),
+          _sqrLength(SqrDistance(start, end)),
+          _isSet(!IsZero(start) && !IsZero(end) && !Approximately(start, end))
+    {}
+
+    float ProgressOf(Vector3 position) const { return _isSet ? Dot(position - _start, _along) / _sqrLength : 0.0f; }
+
+private:
+    Vector3 _start;
+    Vector3 _along;
+    float _sqrLength;
+    bool _isSet;
+};
+
 } // namespace
 
 REGISTER_TYPES(UnitMovementSpeedController);
@@ -57,9 +76,7 @@ void UnitMovementSpeedController::Describe(TypeBuilder<UnitMovementSpeedControll
 
 float UnitMovementSpeedController::CalculateSegmentProgress(Vector3 position, Vector3 start, Vector3 end)
 {
-    if (IsZero(start) || IsZero(end) || Approximately(start, end))
-        return 0.0f;
-    return Dot(position - start, end - start) / SqrDistance(start, end);
+    return Leg(start, end).ProgressOf(position);
 }
 
 void UnitMovementSpeedController::OnEnable()
@@ -149,12 +166,15 @@ const std::vector<UnitMovementSpeedController::Walker>& UnitMovementSpeedControl
 Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const std::vector<Walker>& walkers, Vector3 start,
                                                            Vector3 end, float minProgress) const
 {
+    const Leg leg(start, end);
     Ref<Unit> best;
     float bestProgress = kMaxFloat;
+    // Most walk other legs, so that is asked first.
     for (const Walker& other : walkers) {
-        const float progress = CalculateSegmentProgress(other.position, start, end);
-        if (progress > minProgress && progress < bestProgress && other.unit != _unit &&
-            Approximately(other.legEnd, end) && Approximately(other.legStart, start)) {
+        if (!Approximately(other.legEnd, end) || !Approximately(other.legStart, start))
+            continue;
+        const float progress = leg.ProgressOf(other.position);
+        if (progress > minProgress && progress < bestProgress && other.unit != _unit) {
             best = other.unit;
             bestProgress = progress;
         }

@@ -4,6 +4,8 @@
 #include "combat/effects/GameplayAttributes.h"
 #include "motion/enemies/PathAhead.h"
 
+#include <cstring>
+
 namespace game {
 namespace {
 
@@ -73,7 +75,17 @@ void UnitRotationOffsetController::Rotate()
         return;
     const Vector2 tilt = AnticipateTurn(ComputeOffset(Normalized(Flat(direction))));
     const float step = ValueOr(_rotationSpeed) * Time::DeltaTime();
-    _transform->SetLocalRotation(RotateTowards(_transform->LocalRotation(), Euler(tilt.x, 0.0f, tilt.y), step));
+    _transform->SetLocalRotation(RotateTowards(_transform->LocalRotation(), TiltRotation(tilt), step));
+}
+
+Quaternion UnitRotationOffsetController::TiltRotation(Vector2 tilt)
+{
+    // By their bits, so that a zero of either sign is worked out as it comes.
+    if (!_lastTilt || std::memcmp(&*_lastTilt, &tilt, sizeof(tilt)) != 0) {
+        _lastTilt = tilt;
+        _lastTiltRotation = Euler(tilt.x, 0.0f, tilt.y);
+    }
+    return _lastTiltRotation;
 }
 
 Vector2 UnitRotationOffsetController::AnticipateTurn(Vector2 tilt) const

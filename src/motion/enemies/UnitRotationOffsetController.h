@@ -3,6 +3,8 @@
 #include "attributes/bag/Tag.h"
 #include "engine/Core.h"
 
+#include <optional>
+
 namespace game {
 
 class IAttribute;
@@ -27,6 +29,8 @@ private:
     void LateUpdate() override { Rotate(); }
     void Rotate();
     Vector2 AnticipateTurn(Vector2 tilt) const;
+    /// The turn of a tilt, worked out again only when the tilt changes, as it does not while a unit walks straight.
+    Quaternion TiltRotation(Vector2 tilt);
 
     /// Looks up what every frame reads once, and again whenever the unit gains or loses an attribute under their tags.
     void Bind();
@@ -42,6 +46,8 @@ private:
     float _topOffset = 0.0f;
     float _bottomOffset = 0.0f;
     float _turnAnticipationDistance = 2.0f;
+    std::optional<Vector2> _lastTilt;
+    Quaternion _lastTiltRotation;
 };
 
 } // namespace game

@@ -35,6 +35,8 @@ void RenderDamageVFXHandler::OnEnable()
 void RenderDamageVFXHandler::OnDisable()
 {
     AttributeHandler::OnDisable();
+    // Dropped at once, so that a hit after the next enable starts a fresh routine.
+    std::exchange(_flashRoutine, {}).Stop();
     if (_healthAttribute)
         _healthAttribute->OnValueChanged.UnsubscribeAll(this);
 }
@@ -43,18 +45,35 @@ void RenderDamageVFXHandler::HandleHealthChanged(float health)
 {
     if (health >= std::exchange(_lastHealth, health) || !IsActiveAndEnabled())
         return;
-    _lastRoutine.Stop();
-    _lastRoutine = StartRoutine(Flash(EnabledToken()));
+    // A flash still fading starts again from full white; its routine carries on rather than being made anew.
+    _flashFrame = Time::FrameCount();
+    _whiteness = 1;
+    try {
+        FadeFlash();
+    } catch (...) {
+        // As the routine's own error would be: logged, and the hit goes on without a flash.
+        std::exchange(_flashRoutine, {}).Stop();
+        Log::Exception(std::current_exception(), GetType().Name());
+        return;
+    }
+    if (!_flashRoutine.IsRunning())
+        _flashRoutine = StartRoutine(Flash(EnabledToken()));
 }
 
 Async<> RenderDamageVFXHandler::Flash(CancellationToken token)
 {
-    for (float share = 1;; co_await NextFrame(token)) {
-        share = MoveTowards(share, 0, Time::DeltaTime() / std::max(_duration, kShortestFlash));
-        SetWhiteness(share);
-        if (share == 0)
-            co_return;
+    while (_whiteness > 0) {
+        co_await NextFrame(token);
+        // The frame that lit the flash has taken its step already.
+        if (Time::FrameCount() != _flashFrame)
+            FadeFlash();
     }
+}
+
+void RenderDamageVFXHandler::FadeFlash()
+{
+    _whiteness = MoveTowards(_whiteness, 0, Time::DeltaTime() / std::max(_duration, kShortestFlash));
+    SetWhiteness(_whiteness);
 }
 
 void RenderDamageVFXHandler::SetWhiteness(float share) const

@@ -108,12 +108,11 @@ Vector2Int TrailsController::LastTexel() const
 bool TrailsController::Fade()
 {
     const float loss = Time::DeltaTime() / _fadeTime;
+    // Without a branch, so that the loop runs several texels at a time: a bare texel stays at 0 all the same.
     bool hasFaded = false;
     for (Vector2& strength : _strengths) {
-        if (strength.x > 0 || strength.y > 0) {
-            strength = glm::max(strength - loss, 0.0f);
-            hasFaded = true;
-        }
+        hasFaded |= (strength.x > 0) | (strength.y > 0);
+        strength = glm::max(strength - loss, 0.0f);
     }
     return hasFaded;
 }
@@ -127,15 +126,23 @@ void TrailsController::Stamp(const TrailProvider& provider)
     const Vector2Int last = glm::min(Vector2Int(center + radius), LastTexel());
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
 
-    // A texel outside the circle has no cover to give; whole rows of them are passed over.
-    for (int y = first.y; y <= last.y; ++y) {
-        const float rise = y - center.y;
-        if (rise * rise >= radius * radius)
+    // A texel outside the circle has no cover to give; whole rows of them are passed over. A channel at 0 would only
+    // keep the strengths that it has, so a trail stamps its own channel alone.
+    const float sqrRadius = radius * radius;
+    for (int part = 0; part < 2; ++part) {
+        if (channel[part] == 0)
             continue;
-        for (int x = first.x; x <= last.x; ++x) {
-            const float cover = 1 - SqrDistance(Vector2(x, y), center) / (radius * radius);
-            Vector2& strength = _strengths[y * width + x];
-            strength = glm::max(strength, channel * cover);
+        for (int y = first.y; y <= last.y; ++y) {
+            const float rise = y - center.y;
+            const float sqrRise = rise * rise;
+            if (sqrRise >= sqrRadius)
+                continue;
+            Vector2* row = &_strengths[static_cast<std::size_t>(y) * width];
+            for (int x = first.x; x <= last.x; ++x) {
+                const float run = x - center.x;
+                const float cover = 1 - (run * run + sqrRise) / sqrRadius;
+                row[x][part] = glm::max(row[x][part], channel[part] * cover);
+            }
         }
     }
 }

@@ -36,21 +36,23 @@ void ScreenEdgeClamp::LateUpdate()
     const Vector3 rest = unit->TransformPoint(_restPosition);
     const Vector3 up = camera->GetTransform()->Up();
     const Vector3 across = camera->GetTransform()->Right();
-    const Vector2 restPixel = camera->WorldToScreenPoint(rest);
-    const float pixelsPerUnit = camera->WorldToScreenPoint(rest + up).y - restPixel.y;
+    const Camera::Projection projection = camera->GetProjection();
+    const Vector2 restPixel = projection.WorldToScreenPoint(rest);
+    const float pixelsPerUnit = projection.WorldToScreenPoint(rest + up).y - restPixel.y;
     if (pixelsPerUnit <= 0)
         return;
-    const float scale = Canvas::ScaleFactorFor(Vector2(Screen::Size()));
-    const Rect area = Area();
+    const Vector2 screen = Screen::Size();
+    const float scale = Canvas::ScaleFactorFor(screen);
+    const Rect area = Area(*unit);
 
-    const float excess = restPixel.y + area.Max().y * pixelsPerUnit - (Screen::Height() - _topBand * scale);
+    const float excess = restPixel.y + area.Max().y * pixelsPerUnit - (screen.y - _topBand * scale);
     const float left = restPixel.x + area.Min().x * pixelsPerUnit;
     const float right = left + area.width * pixelsPerUnit;
-    float shift = ShiftInto(left, right, _sideMargin * scale, Screen::Width() - _sideMargin * scale);
+    float shift = ShiftInto(left, right, _sideMargin * scale, screen.x - _sideMargin * scale);
     float drop = 0;
     if (excess > 0 || shift != 0) {
         // The label keeps some of itself over the unit.
-        const Vector2 foot = camera->WorldToScreenPoint(unit->Position());
+        const Vector2 foot = projection.WorldToScreenPoint(unit->Position());
         drop = excess > 0 ? std::min(excess, std::max(restPixel.y - foot.y, 0.0f)) : 0;
         shift = shift > 0 ? std::min(shift, std::max(foot.x - left, 0.0f))
                           : std::max(shift, std::min(foot.x - right, 0.0f));
@@ -62,7 +64,7 @@ void ScreenEdgeClamp::LateUpdate()
 }
 
 // Parts that are hidden for now count too, so that a bar that appears with the first wound is already in place.
-Rect ScreenEdgeClamp::Area()
+Rect ScreenEdgeClamp::Area(const Transform& unit)
 {
     if (!_localArea) {
         Vector2 min(kInfinity);
@@ -85,7 +87,9 @@ Rect ScreenEdgeClamp::Area()
         }
         _localArea = min.x > max.x ? Rect{} : Rect::FromMinMax(min, max);
     }
-    const Vector2 scale(GetTransform()->WorldScale());
+    // The label's own world pose goes stale whenever its unit moves, and is worked out again where it is needed;
+    // its scale is the unit's times its own all the same.
+    const Vector2 scale(unit.WorldScale() * GetTransform()->LocalScale());
     return Rect::FromMinMax(_localArea->Min() * scale, _localArea->Max() * scale);
 }
 

@@ -17,8 +17,8 @@ public:
 private:
     void Awake() override { _restPosition = GetTransform()->LocalPosition(); }
     void LateUpdate() override;
-    /// Where the parts of the label reach around its pivot, in world units along its own axes.
-    Rect Area();
+    /// Where the parts of the label reach around its pivot, in world units along its own axes. `unit` is its parent.
+    Rect Area(const Transform& unit);
 
     float _topBand = 0;    // reference pixels, as the HUD is laid out
     float _sideMargin = 0; // reference pixels

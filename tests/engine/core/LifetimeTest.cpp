@@ -218,6 +218,32 @@ TEST_F(Lifetime, APlainObjectsWaitsAndSubscriptionsEndWithItsLastOwner)
     EXPECT_FALSE(signal.HasSubscribers());
 }
 
+TEST_F(Lifetime, AFlowThatNoFramePollsEndsAtTheEndOfTheFrameInWhichItsOwnerWentOrItWasStopped)
+{
+    struct Holder : virtual Object {
+        Async<> Await(Async<> other) { co_await other; }
+    };
+    const AsyncSource<> never;
+    auto owner = Make<Holder>();
+    std::string orphaned;
+    NoteOutcome(owner->Await(never.Get()), &orphaned).Forget();
+    RunFrames(3); // frames in which nothing was orphaned
+    EXPECT_EQ(orphaned, "");
+    owner.reset();
+    RunFrames();
+    EXPECT_EQ(orphaned, "cancelled");
+
+    Async<> stopped;
+    const auto stopSelf = [&]() -> Async<> {
+        co_await NextFrame();
+        stopped.Stop();
+        co_await never.Get();
+    };
+    stopped = stopSelf();
+    RunFrames(3);
+    EXPECT_TRUE(stopped.IsCancelled());
+}
+
 TEST_F(Lifetime, UnloadingASceneEndsItsFlowsTweensAndSubscriptions)
 {
     Scene& scene = GetSystem<Scenes>().Create("Battle");
@@ -258,6 +284,7 @@ TEST_F(Lifetime, AnErrorEndsOnlyItsOwnStepOrFlow)
 
     RunFrames();
 
+    EXPECT_THAT(_journal, ::testing::Contains("sound update")); // the run goes on after the step that threw
     EXPECT_THAT(Take("late"), ElementsAre("faulty late", "sound late"));
     EXPECT_EQ(awaited, "broken");
     EXPECT_THAT(_log.TakeErrors(),
@@ -302,6 +329,30 @@ TEST_F(Lifetime, DelaysEndOnTheFirstFrameAtOrPastThem)
     }
 }
 
+TEST_F(Lifetime, WaitingFlowsResumeInTheOrderTheyBeganToWaitAndThoseBegunInAPassWaitForTheNext)
+{
+    const Ref<Probe> probe = Watch();
+    probe->hooks["#1"] = [&] { probe->NoteAfter(NextFrame(), "#again").Forget(); };
+    probe->hooks["#e"] = [&] { probe->NoteAfter(NextFrame(), "#f").Forget(); };
+    probe->NoteAfter(DelayFrames(2), "#a").Forget();
+    probe->NoteAfter(NextFrame(), "#1").Forget();
+    probe->NoteAfter(DelayFrames(3), "#b").Forget();
+    probe->NoteAfter(NextFrame(), "#c").Forget();
+    probe->NoteAfter(DelayFrames(2), "#d").Forget();
+
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#1", "#c"));
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#a", "#d", "#again"));
+    // Begun where the ended ones were, it still comes after the one that has waited longer; and the last of a pass
+    // may begin another wait, which waits for the next pass.
+    probe->NoteAfter(NextFrame(), "#e").Forget();
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#b", "#e"));
+    RunFrames();
+    EXPECT_THAT(Take("#"), ElementsAre("#f"));
+}
+
 TEST_F(Lifetime, AFixedStepWaitSeesTheFixedDeltaAndNoneComesWhileTimeStands)
 {
     const Ref<Probe> probe = Watch();
@@ -335,6 +386,14 @@ TEST_F(Lifetime, CancellationIsSeenAtTheNextPollOrAtOnce)
     EXPECT_TRUE(polled.IsCancelled());
     EXPECT_TRUE(suppressed.IsDone() && !suppressed.IsCancelled());
     EXPECT_THAT(Take("#"), IsEmpty());
+
+    // On a token that is cancelled already, the wait ends its flow as it begins, in either phase.
+    for (const Phase phase : {Phase::Update, Phase::LateUpdate}) {
+        const Async<> late = probe->NoteAfter(Delay(1, linked.Token()).At(phase).CancelImmediately(), "#late");
+        EXPECT_TRUE(late.IsCancelled());
+    }
+    RunFrames(2);
+    EXPECT_THAT(Take("#"), IsEmpty());
 }
 
 TEST_F(Lifetime, DeactivationEndsRoutinesAndTheEnabledTokenButNotOtherFlows)
@@ -367,6 +426,35 @@ TEST_F(Lifetime, ReparentingKeepsTheChosenPose)
     EXPECT_LT(Distance(child->Forward(), kRight), 1e-5f);
     EXPECT_EQ(child->LocalScale(), Vector3(2));
     EXPECT_THROW(parent->SetParent(parent), Error);
+}
+
+class Marker : public Component {};
+
+TEST_F(Lifetime, ComponentLookupsFollowAddsAndRemovals)
+{
+    const Ref<Probe> probe = Watch();
+    const Ref<GameObject> object = probe->GetGameObject();
+    const Ref<GameObject> child = GameObject::Create("Child", object->GetTransform());
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<Marker>(), nullptr);
+
+    const Ref<Marker> first = object->AddComponent<Marker>();
+    const Ref<Marker> second = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    EXPECT_EQ(child->GetComponentInParent<Marker>(), first);
+    // More questions than the object keeps answers for.
+    EXPECT_EQ(object->GetComponent<Probe>(), probe);
+    EXPECT_EQ(object->GetComponent<Transform>(), object->GetTransform());
+    EXPECT_EQ(object->GetComponent<Component>().Get(), object->GetTransform().Get());
+    EXPECT_NE(object->GetComponent<Object>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+
+    DestroyComponent(first);
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    EXPECT_EQ(child->GetComponentInParent<Marker>(), second);
+    DestroyComponent(second);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object->GetComponentInChildren<Marker>(), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -147,10 +149,14 @@ TEST_F(PhysicsTest, QueriesFilterAndSeeChangesAtOnce)
 TEST_F(PhysicsTest, TheGridMissesNothingInAMovingCrowd)
 {
     std::vector<Ref<Collider>> crowd;
-    for (int i = 0; i < 200; ++i)
-        crowd.push_back(i % 2 ? Ref<Collider>(Place<BoxCollider>("", {})) : Place<CapsuleCollider>("", {}));
+    const auto join = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            crowd.push_back(i % 2 ? Ref<Collider>(Place<BoxCollider>("", {})) : Place<CapsuleCollider>("", {}));
+    };
+    join(200);
 
     for (int round = 0; round < 20; ++round) {
+        join(8); // the grid grows while it holds the others
         for (const Ref<Collider>& collider : crowd) {
             collider->GetTransform()->SetPosition(Flat(Random::InsideUnitSphere()) * 40.0f);
             collider->GetTransform()->Rotate(Random::InsideUnitSphere() * 90.0f);
@@ -158,7 +164,7 @@ TEST_F(PhysicsTest, TheGridMissesNothingInAMovingCrowd)
         }
         const Vector3 center = Flat(Random::InsideUnitSphere()) * 20.0f;
         const float radius = static_cast<float>(round) * 2.0f;
-        std::array<Collider*, 200> buffer{};
+        std::array<Collider*, 400> buffer{};
         const auto inReach = std::ranges::count_if(crowd, [&](const Ref<Collider>& collider) {
             return collider->IsEnabled() && Distance(collider->ClosestPoint(center), center) <= radius;
         });
@@ -216,6 +222,57 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOnceEvenWhilePaused)
     };
     RunFrames(2);
     EXPECT_THAT(atBlade->Take(), ElementsAre("enter Slime"));
+}
+
+TEST_F(PhysicsTest, TriggersFollowACrowdThatMovesAndChangesSides)
+{
+    using Names = std::set<std::string>;
+    struct Member {
+        Ref<SphereCollider> collider;
+        Ref<Doorman> doorman;
+        Names inside;
+    };
+    const auto without = [](const Names& names, const Names& others) {
+        Names left;
+        std::ranges::set_difference(names, others, std::inserter(left, left.end()));
+        return left;
+    };
+    std::vector<Member> crowd;
+    for (int i = 0; i < 60; ++i) {
+        const auto collider = Place(fmt::format("M{}", i), kZero);
+        crowd.push_back({collider, collider->GetGameObject()->AddComponent<Doorman>(), {}});
+    }
+
+    for (int round = 0; round < 40; ++round) {
+        for (Member& member : crowd) {
+            if (Random::Value() < 0.5f)
+                member.collider->GetTransform()->SetPosition(Flat(Random::InsideUnitSphere()) * 4.0f);
+            member.collider->SetTrigger(Random::Value() < 0.3f);
+            member.collider->SetEnabled(Random::Value() < 0.9f);
+        }
+        RunFrames();
+        for (Member& member : crowd) {
+            const std::string where = fmt::format("{} in round {}", member.collider->ObjectName(), round);
+            Names exits;
+            Names entries;
+            for (const std::string& heard : member.doorman->Take()) {
+                const bool isEntry = heard.starts_with("enter ");
+                EXPECT_TRUE(isEntry || entries.empty()) << "exits come first: " << where;
+                EXPECT_TRUE((isEntry ? entries : exits).insert(heard.substr(heard.find(' ') + 1)).second) << where;
+            }
+            Names meeting;
+            for (const Member& other : crowd) {
+                const bool meet = member.collider->IsEnabled() && other.collider->IsEnabled() &&
+                                  (member.collider->IsTrigger() || other.collider->IsTrigger()) &&
+                                  member.collider->GetShape().Overlaps(other.collider->GetShape());
+                if (meet && &other != &member)
+                    meeting.insert(other.collider->ObjectName());
+            }
+            EXPECT_EQ(exits, without(member.inside, meeting)) << where;
+            EXPECT_EQ(entries, without(meeting, member.inside)) << where;
+            member.inside = std::move(meeting);
+        }
+    }
 }
 
 TEST_F(PhysicsTest, AColliderFindsItsBodyAfterEveryChangeAboveIt)

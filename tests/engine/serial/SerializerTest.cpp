@@ -88,6 +88,9 @@ TEST_F(SerializerTest, ValuesComeBackExactly)
     constexpr SaveProfile kPlain = SaveProfile::Plain;
     ExpectSavedAs(std::vector{0.1f, -2.0f, 7.038531e-26f, -INFINITY}, kPlain, R"([0.1,-2.0,7.038531e-26,"-Infinity"])");
     ExpectSavedAs(std::string("\"é\\\n\x01"), kPlain, R"("\"é\\\n\u0001")");
+    // Long texts are looked at eight bytes at a time: an escape in the middle of such a stretch, and at its ends.
+    ExpectSavedAs(std::string("Eight by\x1f\"ytes, then \\\tné and plain text to the end"), kPlain,
+                  R"("Eight by\u001f\"ytes, then \\\tné and plain text to the end")");
     ExpectSavedAs(INT64_MAX, kPlain, "9223372036854775807");
     ExpectSavedAs(Color{1, 0.5f, 0, 0}, kPlain, R"({"r":1.0,"g":0.5,"b":0.0,"a":0.0})");
     ExpectSavedAs(TimeSpan::FromDays(1), kPlain, R"("1.00:00:00")");

@@ -82,13 +82,10 @@ Ref<ICombatTarget> RicochetController::FindNextTarget(bool ignorePriority) const
 {
     const Vector3 position = _projectile->GetTransform()->Position();
     const float reach = _projectile->GetValueOr<CharacteristicsTag, RicochetDistanceAttribute>();
-    const TargetList candidates = CombatTargetsProvider::GetVisibleOnScreenTargets(
+    const Ref<ICombatTarget> closest = CombatTargetsProvider::GetNearestCenterOnScreen(
         position, _combatTargets, reach, _detectionMask, _dataManager->GetData<Camera>(InputManager::CameraId),
         ignorePriority);
-
-    const auto distanceTo = [&](Ref<ICombatTarget> target) { return Distance(position, target->CenterPosition()); };
-    const auto closest = std::ranges::min_element(candidates, {}, distanceTo);
-    return closest != candidates.end() && distanceTo(*closest) <= reach ? *closest : nullptr;
+    return closest && Distance(position, closest->CenterPosition()) <= reach ? closest : nullptr;
 }
 
 void RicochetController::SendTo(Ref<ICombatTarget> target)
