@@ -46,6 +46,13 @@ void Timeline::Kill(Finish finish)
         _ended->Complete();
 }
 
+void Timeline::Replay()
+{
+    Kill(Finish::No);
+    Reset();
+    ++_round;
+}
+
 float Timeline::TotalTime() const
 {
     return _loops < 0 ? kInfinity : _delay + _duration * static_cast<float>(_loops);
@@ -147,6 +154,20 @@ void Timeline::MarkOver()
         if (auto& ended = step.timeline->_ended)
             ended->Complete();
     }
+}
+
+void Timeline::Reset()
+{
+    // As it was made: the start values are read again when it next begins.
+    _time = kNotStarted;
+    _position = 0;
+    _loop = 0;
+    _isEnding = false;
+    _isOver = false;
+    _apply = nullptr;
+    _ended.reset();
+    for (const Step& step : _steps)
+        step.timeline->Reset();
 }
 
 } // namespace engine
