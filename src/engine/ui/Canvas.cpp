@@ -5,6 +5,17 @@
 #include "engine/ui/InterfaceSystem.h"
 
 namespace engine {
+namespace {
+
+// The same turn as the rectangle's own world pose gives, without working out the rest of that pose: a canvas on a unit
+// goes stale each time the unit moves, and nothing else may need its pose before the next move.
+Quaternion WorldRotation(const RectTransform& rect)
+{
+    const Ref<Transform> parent = rect.Parent();
+    return parent ? parent->Rotation() * rect.LocalRotation() : rect.LocalRotation();
+}
+
+} // namespace
 
 REGISTER_TYPES(Canvas);
 
@@ -66,7 +77,7 @@ void Canvas::Fit()
     RectTransform& rect = GetRectTransform();
     if (_mode == CanvasMode::World) {
         const Camera* camera = _facesCamera ? EventCamera() : nullptr;
-        if (camera && !Approximately(rect.Rotation(), camera->GetTransform()->Rotation()))
+        if (camera && !Approximately(WorldRotation(rect), camera->GetTransform()->Rotation()))
             rect.SetRotation(camera->GetTransform()->Rotation());
         return;
     }
