@@ -18,9 +18,12 @@ public:
     void Run();
 
 private:
+    static constexpr std::size_t kNoHole = std::numeric_limits<std::size_t>::max();
+
     int _kind;
     void (Component::*_step)();
     std::vector<Component*> _components; // a removal leaves a null until the next run
+    std::size_t _firstHole = kNoHole;    // the first null left, where the next run starts to close the gaps
 };
 
 } // namespace engine
