@@ -43,6 +43,12 @@ private:
 
     static constexpr int kNone = -1;
 
+    void EnqueueListening(std::shared_ptr<Flow> flow, Wait& wait);
+    /// A free entry, or a new one; it holds nothing, and links to none.
+    int TakeEntry();
+    /// Puts the entry behind the last of the phase's queue.
+    void Append(Phase phase, Entry& entry);
+
     /// Ends the wait as soon as its token is cancelled.
     static std::shared_ptr<Ticket> Listen(const std::shared_ptr<Flow>& flow, Wait& wait);
     /// What a poll finds: the flow still waits, its wait is over, or it has ended elsewhere.
