@@ -74,9 +74,14 @@ float Canvas::ScaleFactorFor(Vector2 screenSize)
 
 void Canvas::Fit()
 {
+    Fit(Camera::Main());
+}
+
+void Canvas::Fit(const Camera* mainCamera)
+{
     RectTransform& rect = GetRectTransform();
     if (_mode == CanvasMode::World) {
-        const Camera* camera = _facesCamera ? EventCamera() : nullptr;
+        const Camera* camera = !_facesCamera ? nullptr : _camera ? _camera.Get() : mainCamera;
         if (camera && !Approximately(WorldRotation(rect), camera->GetTransform()->Rotation()))
             rect.SetRotation(camera->GetTransform()->Rotation());
         return;

@@ -45,6 +45,8 @@ public:
 
     /// Follows the camera and the shape of the screen. The interface does this every frame.
     void Fit();
+    /// The same with the main camera at hand, as the interface finds it once for all its canvases.
+    void Fit(const Camera* mainCamera);
 
 private:
     void Awake() override;
