@@ -2,13 +2,10 @@
 
 namespace engine {
 
-void UpdateList::Add(Component& component)
+void UpdateList::Append(Component& component)
 {
-    int& index = component._listIndices[_kind];
-    if (index == Component::kUnlisted) {
-        index = static_cast<int>(_components.size());
-        _components.push_back(&component);
-    }
+    component._listIndices[_kind] = static_cast<int>(_components.size());
+    _components.push_back(&component);
 }
 
 void UpdateList::Remove(Component& component)
