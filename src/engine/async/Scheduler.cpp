@@ -2,7 +2,7 @@
 
 namespace engine {
 
-void Scheduler::Enqueue(std::shared_ptr<Flow> flow, Wait& wait)
+void Scheduler::Enqueue(std::shared_ptr<Flow>&& flow, Wait& wait)
 {
     if (wait._cancelsImmediately) [[unlikely]] {
         EnqueueListening(std::move(flow), wait);
@@ -16,7 +16,7 @@ void Scheduler::Enqueue(std::shared_ptr<Flow> flow, Wait& wait)
 }
 
 // Kept apart, so that the common wait's path stays short.
-void Scheduler::EnqueueListening(std::shared_ptr<Flow> flow, Wait& wait)
+void Scheduler::EnqueueListening(std::shared_ptr<Flow>&& flow, Wait& wait)
 {
     // Read first: a token that is cancelled already ends the flow inside `Listen`, and the wait with its frame.
     const Phase phase = wait._phase;

@@ -18,7 +18,7 @@ public:
     /// The running application's. Every wait begins here, so it is kept at hand rather than looked up.
     static Scheduler& Current() { return _current ? *_current : GetSystem<Scheduler>(); }
 
-    void Enqueue(std::shared_ptr<Flow> flow, Wait& wait);
+    void Enqueue(std::shared_ptr<Flow>&& flow, Wait& wait);
     void Step(Phase phase) override;
 
 private:
@@ -43,7 +43,7 @@ private:
 
     static constexpr int kNone = -1;
 
-    void EnqueueListening(std::shared_ptr<Flow> flow, Wait& wait);
+    void EnqueueListening(std::shared_ptr<Flow>&& flow, Wait& wait);
     /// A free entry, or a new one; it holds nothing, and links to none.
     int TakeEntry();
     /// Puts the entry behind the last of the phase's queue.
