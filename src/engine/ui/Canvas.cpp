@@ -79,7 +79,7 @@ void Canvas::Fit()
 
 void Canvas::Fit(const Camera* mainCamera)
 {
-    RectTransform& rect = GetRectTransform();
+    RectTransform& rect = OwnRect();
     if (_mode == CanvasMode::World) {
         const Camera* camera = !_facesCamera ? nullptr : _camera ? _camera.Get() : mainCamera;
         if (camera && !Approximately(WorldRotation(rect), camera->GetTransform()->Rotation()))
@@ -101,7 +101,8 @@ void Canvas::Fit(const Camera* mainCamera)
 
 void Canvas::Awake()
 {
-    GetRectTransform().Parts().canvas = this;
+    _rect = &GetRectTransform();
+    _rect->Parts().canvas = this;
 }
 
 void Canvas::OnEnable()
@@ -123,7 +124,7 @@ Vector2 Canvas::ScreenSize() const
 // Writes only what differs, since each write makes the whole screen work out its place again.
 void Canvas::Place(Vector3 position, Quaternion rotation, float unitSize)
 {
-    RectTransform& rect = GetRectTransform();
+    RectTransform& rect = OwnRect();
     if (!Approximately(rect.Position(), position))
         rect.SetPosition(position);
     if (!Approximately(rect.Rotation(), rotation))
