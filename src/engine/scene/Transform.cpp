@@ -157,8 +157,11 @@ void Transform::MarkMoved()
         return;
     for (TransformWatcher* watcher : _watchers)
         watcher->OnTransformChanged();
-    for (const auto& child : _gameObject->_children)
-        child->_transform->MarkMoved();
+    // A stale child has nothing below it to tell, so it is passed over without a call.
+    for (const auto& child : _gameObject->_children) {
+        if (Transform& below = *child->_transform; !below._isStale)
+            below.MarkMoved();
+    }
 }
 
 void Transform::TellAncestryChanged()
