@@ -2,20 +2,20 @@
 
 namespace engine {
 
-void UpdateList::Add(Component& component)
+void UpdateList::Append(Component& component)
 {
-    int& index = component._listIndices[_kind];
-    if (index == Component::kUnlisted) {
-        index = static_cast<int>(_components.size());
-        _components.push_back(&component);
-    }
+    component._listIndices[_kind] = static_cast<int>(_components.size());
+    _components.push_back(&component);
 }
 
 void UpdateList::Remove(Component& component)
 {
     int& index = component._listIndices[_kind];
-    if (index >= 0)
-        _components[std::exchange(index, Component::kUnlisted)] = nullptr;
+    if (index >= 0) {
+        const auto hole = static_cast<std::size_t>(std::exchange(index, Component::kUnlisted));
+        _components[hole] = nullptr;
+        _firstHole = std::min(_firstHole, hole);
+    }
 }
 
 void UpdateList::Exclude(Component& component)
@@ -26,19 +26,28 @@ void UpdateList::Exclude(Component& component)
 
 void UpdateList::Run()
 {
-    if (std::erase(_components, nullptr) > 0) {
-        for (int index = 0; Component * component : _components)
-            component->_listIndices[_kind] = index++;
+    // The components before the first gap keep their places, and their indices.
+    if (_firstHole != kNoHole) {
+        std::size_t kept = _firstHole;
+        for (std::size_t i = _firstHole; i < _components.size(); ++i) {
+            if (Component* component = _components[i]) {
+                component->_listIndices[_kind] = static_cast<int>(kept);
+                _components[kept++] = component;
+            }
+        }
+        _components.resize(kept);
+        _firstHole = kNoHole;
     }
     // One guard for the whole run rather than one a component, since most runs throw nothing: a component that
     // throws is reported, and the run goes on after it.
     const std::size_t count = _components.size();
+    const auto step = _step;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = nullptr;
         try {
             for (; i < count; ++i) {
                 if ((component = _components[i]))
-                    (component->*_step)();
+                    (component->*step)();
             }
         } catch (...) {
             component->ReportFailure();

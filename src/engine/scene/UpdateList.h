@@ -9,7 +9,12 @@ class UpdateList {
 public:
     UpdateList(int kind, void (Component::*step)()) : _kind(kind), _step(step) {}
 
-    void Add(Component& component);
+    /// Most calls find the component listed already, or never to be, and return at once.
+    void Add(Component& component)
+    {
+        if (component._listIndices[_kind] == Component::kUnlisted)
+            Append(component);
+    }
     void Remove(Component& component);
     /// Removes a component for good.
     void Exclude(Component& component);
@@ -18,9 +23,14 @@ public:
     void Run();
 
 private:
+    void Append(Component& component);
+
+    static constexpr std::size_t kNoHole = std::numeric_limits<std::size_t>::max();
+
     int _kind;
     void (Component::*_step)();
     std::vector<Component*> _components; // a removal leaves a null until the next run
+    std::size_t _firstHole = kNoHole;    // the first null left, where the next run starts to close the gaps
 };
 
 } // namespace engine

@@ -106,6 +106,31 @@ TEST_F(Lifetime, AFrameRunsItsStepsInOrder)
     EXPECT_THAT(Take(), ElementsAre("queued", "update", "new update", "late", "new late"));
 }
 
+TEST_F(Lifetime, UpdatesKeepTheirOrderThroughRemovalsAndReturns)
+{
+    std::vector<Ref<Probe>> probes;
+    for (const char* label : {"a ", "b ", "c ", "d "})
+        probes.push_back(Watch(nullptr, label));
+    const auto updates = [this] {
+        RunFrames();
+        return Take(" update");
+    };
+    updates();
+
+    // A component that comes back goes last; the places the gaps leave behind must still be the right ones.
+    probes[1]->SetEnabled(false);
+    probes[3]->SetEnabled(false);
+    probes[1]->SetEnabled(true);
+    EXPECT_THAT(updates(), ElementsAre("a update", "c update", "b update"));
+    probes[2]->SetEnabled(false);
+    probes[3]->SetEnabled(true);
+    EXPECT_THAT(updates(), ElementsAre("a update", "b update", "d update"));
+    probes[0]->SetEnabled(false);
+    probes[3]->SetEnabled(false);
+    probes[2]->SetEnabled(true);
+    EXPECT_THAT(updates(), ElementsAre("b update", "c update"));
+}
+
 TEST_F(Lifetime, ActivationGoesThroughTheSubtreeAndMayBeReentered)
 {
     const Ref<GameObject> root = GameObject::Create("Root");
