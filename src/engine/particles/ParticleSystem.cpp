@@ -38,7 +38,9 @@ public:
     {
         if (phase != Phase::Particles)
             return;
-        std::erase_if(_systems, [this](const Ref<ParticleSystem>& system) {
+        std::erase_if(_systems, [this](const Ref<ParticleSystem>& reference) {
+            // A step runs no one else's code, so the system outlives it.
+            ParticleSystem* system = reference.Get();
             if (!system)
                 return true;
             system->Step(_random);
