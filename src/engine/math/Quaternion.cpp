@@ -1,8 +1,17 @@
 #include "engine/math/Quaternion.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
+
+// Nearly every caller looks along the world's up, which is its own normal bit for bit. Only those exact bits are
+// taken for it: an up with a negative zero normalises to different ones.
+Vector3 NormalizedUp(Vector3 up)
+{
+    return std::memcmp(&up, &kUp, sizeof up) == 0 ? kUp : Normalized(up);
+}
 
 float ToPositiveDegrees(float radians)
 {
@@ -51,7 +60,7 @@ Quaternion LookRotation(Vector3 forward, Vector3 up)
     forward = Normalized(forward);
     if (IsZero(forward))
         return kIdentity;
-    const Vector3 right = Normalized(Cross(Normalized(up), forward));
+    const Vector3 right = Normalized(Cross(NormalizedUp(up), forward));
     if (IsZero(right))
         return FromToRotation(kForward, forward);
     return Normalized(glm::quat_cast(glm::mat3(right, Cross(forward, right), forward)));
