@@ -13,6 +13,14 @@ struct AssetRequest {
     std::function<void(float)> progressCallback;
 };
 
+/// A flow of the owner's that has already failed with the error given, for a request that is answered at once.
+template <class T>
+Async<T> Failed(const Object& owner, std::exception_ptr error)
+{
+    std::rethrow_exception(error);
+    co_return T();
+}
+
 /// Serves one family of contracts.
 class IAssetsProvider : public virtual Object {
 public:
