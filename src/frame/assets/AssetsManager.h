@@ -2,6 +2,8 @@
 
 #include "frame/assets/AssetsService.h"
 
+#include <unordered_set>
+
 namespace game {
 
 /// How the assets manager hands out a `T`: an asset is shared, a scene object or component only referred to.
@@ -65,6 +67,8 @@ private:
 
     Ref<IAssetsService> _assetsService;
     std::vector<std::shared_ptr<IAssetsContract>> _assetsToRevoke;
+    // The same, to tell at once whether a contract is queued: every shot and effect queues its own again.
+    std::unordered_set<const IAssetsContract*> _queuedContracts;
 };
 
 } // namespace game

@@ -31,7 +31,7 @@ Ref<Object> InstancePools::Reuse(const Contract& contract, const AssetRequest& r
     if (!contract->IsPoolable())
         return nullptr;
 
-    Pool& pool = _pools[contract->PoolKey()];
+    Pool& pool = PoolOf(*contract);
     ForgetLostInstances(pool);
     while (!pool.released.empty() && !pool.released.front()) {
         pool.released.pop_front();
@@ -90,6 +90,15 @@ std::vector<Ref<GameObject>> InstancePools::TakeUnpooled(const Contract& contrac
 {
     auto entry = _unpooled.extract(contract);
     return entry ? std::move(entry.mapped()) : std::vector<Ref<GameObject>>();
+}
+
+InstancePools::Pool& InstancePools::PoolOf(const InstantiateContract& contract)
+{
+    if (contract._poolsOwner != InstanceId()) {
+        contract._pool = &_pools[contract.PoolKey()];
+        contract._poolsOwner = InstanceId();
+    }
+    return *contract._pool;
 }
 
 /// Instances destroyed with their scene never come back. Waiting on for them would have every later one destroyed

@@ -45,6 +45,7 @@ public:
 private:
     using Pool = InstancePool;
 
+    Pool& PoolOf(const InstantiateContract& contract);
     static void ForgetLostInstances(Pool& pool);
     void Lend(IAssetInstance& instance, Pool& pool);
     void OnReleasedAssetInstanceHandler(IAssetInstance& instance);
