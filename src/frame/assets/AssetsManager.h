@@ -21,15 +21,15 @@ public:
     template <class T>
     Async<Provided<T>> GetAsset(std::shared_ptr<IAssetsContract> assetsContract, Ref<Transform> container = nullptr)
     {
-        // A pooled instance is there at once, and needs no coroutine to be handed on; a load is waited for.
-        try {
-            Async<Ref<Object>> request = _assetsService->GetAsset({std::move(assetsContract), &TypeOf<T>(), container});
-            if (request.IsDone() && !request.IsCancelled())
-                return Async<Provided<T>>::Done(As<T>(request.Result()));
-            return Await<T>(std::move(request));
-        } catch (...) {
-            return Failed<Provided<T>>(*this, std::current_exception());
-        }
+        return Answered(
+            *this, [&] { return _assetsService->GetAsset({std::move(assetsContract), &TypeOf<T>(), container}); },
+            [](const Ref<Object>& object) -> Provided<T> {
+                const Ref<T> asset = Cast<T>(object);
+                if constexpr (std::is_base_of_v<Asset, T>)
+                    return Share(asset);
+                else
+                    return asset;
+            });
     }
 
     /// Loads what the contract names without making an instance.
@@ -49,22 +49,6 @@ public:
     void RevokeQueuedContracts();
 
 private:
-    template <class T>
-    static Provided<T> As(const Ref<Object>& object)
-    {
-        const Ref<T> asset = Cast<T>(object);
-        if constexpr (std::is_base_of_v<Asset, T>)
-            return Share(asset);
-        else
-            return asset;
-    }
-
-    template <class T>
-    Async<Provided<T>> Await(Async<Ref<Object>> request)
-    {
-        co_return As<T>(co_await request);
-    }
-
     Ref<IAssetsService> _assetsService;
     std::vector<std::shared_ptr<IAssetsContract>> _assetsToRevoke;
     // The same, to tell at once whether a contract is queued: every shot and effect queues its own again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/Async.h"
+#include "frame/assets/Answered.h"
 #include "frame/assets/AssetContracts.h"
 
 namespace game {
@@ -12,14 +12,6 @@ struct AssetRequest {
     Ref<Transform> container; // the parent of an instance; the contract's own when absent
     std::function<void(float)> progressCallback;
 };
-
-/// A flow of the owner's that has already failed with the error given, for a request that is answered at once.
-template <class T>
-Async<T> Failed(const Object& owner, std::exception_ptr error)
-{
-    std::rethrow_exception(error);
-    co_return T();
-}
 
 /// Serves one family of contracts.
 class IAssetsProvider : public virtual Object {
