@@ -87,6 +87,9 @@ TEST_F(Targets, AListNamesEachBodyOnceHoweverManyCollidersItHasAndLeavesOutTheEx
     TargetList expected = crowd;
     std::erase_if(expected, [&](const Ref<ICombatTarget>& target) { return std::ranges::count(except, target) > 0; });
     EXPECT_EQ(found, expected);
+    // What one query has kept does not count in the next.
+    EXPECT_EQ(CombatTargetsProvider::GetVisibleOnScreenTargets(kZero, {}, 10, LayerMask::All(), Find<Camera>(), true),
+              crowd);
 }
 
 TEST_F(Targets, ABounceTakesTheNearestCentreOnTheScreenAndTheFirstOfATie)
