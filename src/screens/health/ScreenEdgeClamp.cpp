@@ -100,7 +100,7 @@ void ScreenEdgeClamp::LateUpdate()
     const Sight& sight = Sight::Of(*camera);
     const Vector3 up = sight.up;
     const Vector3 across = sight.across;
-    const Camera::Projection& projection = sight.projection;
+    const Camera::Projection projection = sight.projection;
     const Vector2 screen = sight.screen;
     const float scale = sight.scale;
     const Vector2 restPixel = projection.WorldToScreenPoint(rest);
