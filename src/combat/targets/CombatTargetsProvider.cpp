@@ -218,7 +218,13 @@ Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(Vector3 posit
                                                                    float detectionRadius, LayerMask detectionMask,
                                                                    Ref<Camera> camera, bool ignorePriority)
 {
-    const TargetList targets = GetCandidates(position, except, detectionRadius, detectionMask, ignorePriority, false);
+    return GetNearestCenterOnScreen(
+        GetCandidates(position, except, detectionRadius, detectionMask, ignorePriority, false), position, camera);
+}
+
+Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(TargetSpan targets, Vector3 position,
+                                                                   Ref<Camera> camera)
+{
     if (targets.empty())
         return nullptr;
     const Frustum frustum = camera->GetFrustum();
@@ -240,6 +246,20 @@ Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(Vector3 posit
         isTried[nearest] = true;
     }
     return nullptr;
+}
+
+TargetList CombatTargetsProvider::GetCandidatesOfAnyPriority(Vector3 position, TargetSpan except, float detectionRadius,
+                                                             LayerMask detectionMask)
+{
+    return GetCandidates(position, except, detectionRadius, detectionMask, true, false);
+}
+
+// A query that heeds priorities drops the negative ones as it gathers, before the repeats and the excepted go. A body
+// found twice has one priority, so that dropping them afterwards keeps the same ones in the same order.
+TargetList CombatTargetsProvider::HeedPriority(TargetList candidates)
+{
+    std::erase_if(candidates, [](const Ref<ICombatTarget>& target) { return target->Priority() < 0; });
+    return GetPrioritedTargets(std::move(candidates));
 }
 
 std::vector<Ref<IDamageReceiver>> CombatTargetsProvider::GetDamageReceivers(Vector3 position, float detectionRadius,
