@@ -51,6 +51,17 @@ void Transform::SetPosition(Vector3 position)
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
+Vector3 Transform::PositionFromParent() const
+{
+    const Transform* parent = ParentOrNull();
+    if (!_isStale || !parent)
+        return Position();
+    // The last column of the product in ComputeWorldPose, term by term in its order.
+    const Matrix4& above = parent->LocalToWorld();
+    const Vector3 local = LocalPosition();
+    return Vector3(above[0] * local.x + above[1] * local.y + above[2] * local.z + above[3] * 1.0f);
+}
+
 void Transform::SetRotation(Quaternion rotation)
 {
     const Transform* parent = ParentOrNull();

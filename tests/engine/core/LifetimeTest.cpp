@@ -3,6 +3,8 @@
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -451,6 +453,23 @@ TEST_F(Lifetime, ReparentingKeepsTheChosenPose)
     EXPECT_LT(Distance(child->Forward(), kRight), 1e-5f);
     EXPECT_EQ(child->LocalScale(), Vector3(2));
     EXPECT_THROW(parent->SetParent(parent), Error);
+}
+
+TEST_F(Lifetime, APositionFromTheParentHasTheBitsOfTheWholePose)
+{
+    const Ref<Transform> parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetPositionAndRotation({1.3f, -0.7f, 2.9f}, Euler(17, 73, -31));
+    parent->SetLocalScale({0.7f, 1.9f, 1.3f});
+    const Ref<Transform> child = GameObject::Create("Child", parent)->GetTransform();
+    child->SetLocalPosition({0.31f, 1.7f, -2.3f});
+    child->SetLocalRotation(Euler(5, 11, 13));
+
+    const Vector3 stale = child->PositionFromParent();
+    const Vector3 whole = child->Position();
+    EXPECT_EQ(std::memcmp(&stale, &whole, sizeof(Vector3)), 0);
+    const Vector3 fresh = child->PositionFromParent();
+    EXPECT_EQ(std::memcmp(&fresh, &whole, sizeof(Vector3)), 0);
+    EXPECT_EQ(parent->PositionFromParent(), parent->Position());
 }
 
 class Marker : public Component {};
