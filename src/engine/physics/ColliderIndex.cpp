@@ -12,6 +12,7 @@ std::size_t ColliderIndex::Add(Collider& collider)
     _freeSlots.pop_back();
 
     _entries[slot].collider = &collider;
+    _entries[slot].object = collider.GetGameObject().Get();
     _entries[slot].serial = ++_lastSerial;
     MarkMoved(slot);
     return slot;

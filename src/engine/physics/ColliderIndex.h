@@ -13,8 +13,9 @@ namespace engine {
 class ColliderIndex {
 public:
     struct Entry {
-        Collider* collider = nullptr; // null in a free slot
-        std::uint64_t serial = 0;     // new each time a collider is enabled
+        Collider* collider = nullptr;       // null in a free slot
+        const GameObject* object = nullptr; // the collider's, which it keeps for its whole life
+        std::uint64_t serial = 0;           // new each time a collider is enabled
         Shape shape;
         Vector3 min;
         Vector3 max;
@@ -43,7 +44,7 @@ private:
     static bool Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask)
     {
         return entry.min.x <= max.x && entry.max.x >= min.x && entry.min.z <= max.z && entry.max.z >= min.z &&
-               entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(entry.collider->GetGameObject()->Layer());
+               entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(entry.object->Layer());
     }
 
     void Refresh();
