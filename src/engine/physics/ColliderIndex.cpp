@@ -51,7 +51,7 @@ void ColliderIndex::Refresh()
         if (!entry.collider)
             continue;
 
-        entry.shape = entry.collider->GetShape();
+        entry.collider->Reshape(entry.shape);
         const Vector3 reach = entry.shape.Reach();
         entry.min = entry.shape.center - reach;
         entry.max = entry.shape.center + reach;
