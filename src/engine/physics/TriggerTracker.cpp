@@ -23,6 +23,9 @@ std::size_t HashOf(const std::pair<std::uint64_t, std::uint64_t>& serials)
 
 void TellListeners(GameObject& object, Message message, const Ref<Collider>& other)
 {
+    // Most objects in a contact have no listener, which a remembered lookup tells at once.
+    if (!object.GetComponent<ITriggerListener>())
+        return;
     for (const Ref<ITriggerListener>& listener :
          object.GetComponents<ITriggerListener, PooledVector<Ref<ITriggerListener>>>()) {
         if (other && listener && Cast<Component>(listener)->IsActiveAndEnabled())
