@@ -43,7 +43,7 @@ std::span<const ColliderIndex::Entry> ColliderIndex::Entries()
     return _entries;
 }
 
-void ColliderIndex::Refresh()
+void ColliderIndex::MeasureMoved()
 {
     for (const std::size_t slot : _movedSlots) {
         Entry& entry = _entries[slot];

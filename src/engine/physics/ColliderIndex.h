@@ -55,7 +55,12 @@ private:
         std::uint64_t layersSeen = 0;
     };
 
-    void Refresh();
+    void Refresh()
+    {
+        if (!_movedSlots.empty())
+            MeasureMoved();
+    }
+    void MeasureMoved();
     /// Null for the mask of all layers.
     const BroadPhase::Bits* FilterFor(LayerMask mask);
     void Mark(LayerFilter& filter, std::size_t slot);
