@@ -35,7 +35,12 @@ public:
     static Region Cover(Vector3 min, Vector3 max);
 
     /// An empty region takes the slot off the grid.
-    void Place(std::size_t slot, Region region);
+    void Place(std::size_t slot, Region region)
+    {
+        // Most moves stay within the cells that the slot already covers.
+        if (slot >= _regions.size() || _regions[slot] != region)
+            Move(slot, region);
+    }
 
     /// The number of blocks of slots that the grid has room for.
     std::size_t BlockCount() const { return _blockCount; }
@@ -75,6 +80,7 @@ private:
         }
     }
 
+    void Move(std::size_t slot, Region region);
     void Toggle(Span span, unsigned firstLine, std::size_t slot);
     /// Keeps the bits already set.
     void Grow(std::size_t blockCount);
