@@ -42,6 +42,11 @@ IAttribute* AttributeGroup::Search(const Type& type, bool orSubclass) const
 void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
 {
     const Type& type = attribute->GetType();
+    if (_attributes.empty()) {
+        // A hit fills a handful of attributes into each group, which would otherwise grow both lists three times.
+        _attributes.reserve(kFirstCapacity);
+        _types.reserve(kFirstCapacity);
+    }
     _holdsSubclasses = _holdsSubclasses || std::ranges::any_of(_types, [&](const Type* other) {
                            return *other != type && (type.IsA(*other) || other->IsA(type));
                        });
@@ -108,36 +113,39 @@ bool IAttributable::ContainAttribute(Tag tag, const IAttribute& example) const
 
 void IAttributable::AddAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (!Merge(tag, *attribute))
+    if (!Merge(_attributes.TryGet(tag), *attribute))
         AppendAttribute(tag, attribute);
 }
 
 void IAttributable::AppendAttribute(Tag tag, Ref<IAttribute> attribute)
 {
     RequireTag(tag, *attribute);
-    Store(tag, attribute->GetInstance());
+    std::shared_ptr<IAttribute> instance = attribute->GetInstance();
+    Store(_attributes[tag], tag, std::move(instance));
 }
 
 void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute)
 {
-    if (Merge(tag, *attribute))
+    // The group is looked up once, for the merge and for the store.
+    AttributeGroup* const group = _attributes.TryGet(tag);
+    if (Merge(group, *attribute))
         return;
     RequireTag(tag, *attribute);
-    Store(tag, std::move(attribute));
+    Store(group ? *group : _attributes[tag], tag, std::move(attribute));
 }
 
-bool IAttributable::Merge(Tag tag, const IAttribute& attribute)
+bool IAttributable::Merge(const AttributeGroup* group, const IAttribute& attribute)
 {
-    IAttribute* const present = Find(tag, attribute.GetType(), Match::Exact);
+    IAttribute* const present = group ? group->Find(attribute.GetType(), false) : nullptr;
     if (present)
         present->SetInstance(attribute);
     return present != nullptr;
 }
 
-void IAttributable::Store(Tag tag, std::shared_ptr<IAttribute> attribute)
+void IAttributable::Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute)
 {
     // Held until every subscriber has seen it: the first one may already remove it again.
-    _attributes[tag].push_back(attribute);
+    group.push_back(attribute);
     OnAttributeAdded.Raise(tag, *attribute);
 }
 

@@ -41,6 +41,8 @@ public:
     bool operator==(const AttributeGroup& other) const { return _attributes == other._attributes; }
 
 private:
+    static constexpr std::size_t kFirstCapacity = 4;
+
     IAttribute* Search(const Type& type, bool orSubclass) const;
     bool AnyDescendsFromAnother() const;
     std::uint64_t KindsOfTypes() const;
@@ -237,9 +239,9 @@ private:
 
     /// `AddAttribute` of one that is known to be shared, which spares asking it for its owner again.
     void AddMade(Tag tag, std::shared_ptr<IAttribute> attribute);
-    /// Gives the value to the attribute of exactly its class, if there is one.
-    bool Merge(Tag tag, const IAttribute& attribute);
-    void Store(Tag tag, std::shared_ptr<IAttribute> attribute);
+    /// Gives the value to the attribute of exactly its class in the group, if there is one. A null group has none.
+    static bool Merge(const AttributeGroup* group, const IAttribute& attribute);
+    void Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute);
 
     IAttribute* Find(Tag tag, const Type& type, Match match) const
     {
