@@ -7,10 +7,10 @@ namespace {
 
 using AttributeLists = OrderedMap<Tag, AttributeList>;
 
-void RequireTag(Tag tag, const IAttribute& attribute)
+void RequireTag(Tag tag, const Type& type)
 {
     if (!tag)
-        throw Error("A {} cannot be added without a tag", attribute.GetType().Name());
+        throw Error("A {} cannot be added without a tag", type.Name());
 }
 
 } // namespace
@@ -39,9 +39,8 @@ IAttribute* AttributeGroup::Search(const Type& type, bool orSubclass) const
     return nullptr;
 }
 
-void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
+void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute, const Type& type)
 {
-    const Type& type = attribute->GetType();
     if (_attributes.empty()) {
         // A hit fills a handful of attributes into each group, which would otherwise grow both lists three times.
         _attributes.reserve(kFirstCapacity);
@@ -113,39 +112,39 @@ bool IAttributable::ContainAttribute(Tag tag, const IAttribute& example) const
 
 void IAttributable::AddAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (!Merge(_attributes.TryGet(tag), *attribute))
+    if (!Merge(_attributes.TryGet(tag), *attribute, attribute->GetType()))
         AppendAttribute(tag, attribute);
 }
 
 void IAttributable::AppendAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    RequireTag(tag, *attribute);
+    RequireTag(tag, attribute->GetType());
     std::shared_ptr<IAttribute> instance = attribute->GetInstance();
-    Store(_attributes[tag], tag, std::move(instance));
+    Store(_attributes[tag], tag, std::move(instance), attribute->GetType());
 }
 
-void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute)
+void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type)
 {
     // The group is looked up once, for the merge and for the store.
     AttributeGroup* const group = _attributes.TryGet(tag);
-    if (Merge(group, *attribute))
+    if (Merge(group, *attribute, type))
         return;
-    RequireTag(tag, *attribute);
-    Store(group ? *group : _attributes[tag], tag, std::move(attribute));
+    RequireTag(tag, type);
+    Store(group ? *group : _attributes[tag], tag, std::move(attribute), type);
 }
 
-bool IAttributable::Merge(const AttributeGroup* group, const IAttribute& attribute)
+bool IAttributable::Merge(const AttributeGroup* group, const IAttribute& attribute, const Type& type)
 {
-    IAttribute* const present = group ? group->Find(attribute.GetType(), false) : nullptr;
+    IAttribute* const present = group ? group->Find(type, false) : nullptr;
     if (present)
         present->SetInstance(attribute);
     return present != nullptr;
 }
 
-void IAttributable::Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute)
+void IAttributable::Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type)
 {
     // Held until every subscriber has seen it: the first one may already remove it again.
-    group.push_back(attribute);
+    group.push_back(attribute, type);
     OnAttributeAdded.Raise(tag, *attribute);
 }
 

@@ -35,7 +35,9 @@ public:
         return (_kinds & type.FilterBit()) ? Search(type, orSubclass) : nullptr;
     }
 
-    void push_back(std::shared_ptr<IAttribute> attribute);
+    void push_back(std::shared_ptr<IAttribute> attribute) { push_back(attribute, attribute->GetType()); }
+    /// The same with the attribute's own class, when the caller knows it already.
+    void push_back(std::shared_ptr<IAttribute> attribute, const Type& type);
     void erase(Storage::const_iterator position);
 
     bool operator==(const AttributeGroup& other) const { return _attributes == other._attributes; }
@@ -151,7 +153,7 @@ public:
     template <class TTag, class T, class... Args>
     void AddAttribute(Args&&... args)
     {
-        AddMade(TTag(), Make<T>(std::forward<Args>(args)...));
+        AddMade(TTag(), Make<T>(std::forward<Args>(args)...), TypeOf<T>());
     }
 
     void AddAttributes(Tag tag, const auto& attributes)
@@ -220,6 +222,9 @@ protected:
     IAttributable();
     ~IAttributable() override;
 
+    /// `AddAttribute` of a new one of exactly the class `type`, which spares asking it for its owner and its class.
+    void AddMade(Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type);
+
     AttributeMap _attributes;
 
 private:
@@ -237,11 +242,10 @@ private:
         return candidate == type || (match == Match::Subclasses && candidate.IsA(type));
     }
 
-    /// `AddAttribute` of one that is known to be shared, which spares asking it for its owner again.
-    void AddMade(Tag tag, std::shared_ptr<IAttribute> attribute);
-    /// Gives the value to the attribute of exactly its class in the group, if there is one. A null group has none.
-    static bool Merge(const AttributeGroup* group, const IAttribute& attribute);
-    void Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute);
+    /// Gives the value to the attribute of exactly the class `type` in the group, if there is one. A null group has
+    /// none.
+    static bool Merge(const AttributeGroup* group, const IAttribute& attribute, const Type& type);
+    void Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type);
 
     IAttribute* Find(Tag tag, const Type& type, Match match) const
     {
