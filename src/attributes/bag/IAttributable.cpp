@@ -13,6 +13,12 @@ void RequireTag(Tag tag, const Type& type)
         throw Error("A {} cannot be added without a tag", type.Name());
 }
 
+/// The group found for the tag or, when there was none, a new one.
+AttributeGroup& GroupOf(AttributeMap& attributes, AttributeGroup* found, Tag tag)
+{
+    return found ? *found : attributes[tag];
+}
+
 } // namespace
 
 AttributeGroup::AttributeGroup(AttributeList attributes) : _attributes(attributes.begin(), attributes.end())
@@ -112,8 +118,13 @@ bool IAttributable::ContainAttribute(Tag tag, const IAttribute& example) const
 
 void IAttributable::AddAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (!Merge(_attributes.TryGet(tag), *attribute, attribute->GetType()))
-        AppendAttribute(tag, attribute);
+    AttributeGroup* const group = _attributes.TryGet(tag);
+    const Type& type = attribute->GetType();
+    if (Merge(group, *attribute, type))
+        return;
+    RequireTag(tag, type);
+    std::shared_ptr<IAttribute> instance = attribute->GetInstance();
+    Store(GroupOf(_attributes, group, tag), tag, std::move(instance), type);
 }
 
 void IAttributable::AppendAttribute(Tag tag, Ref<IAttribute> attribute)
@@ -130,7 +141,7 @@ void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute, cons
     if (Merge(group, *attribute, type))
         return;
     RequireTag(tag, type);
-    Store(group ? *group : _attributes[tag], tag, std::move(attribute), type);
+    Store(GroupOf(_attributes, group, tag), tag, std::move(attribute), type);
 }
 
 bool IAttributable::Merge(const AttributeGroup* group, const IAttribute& attribute, const Type& type)
