@@ -77,7 +77,7 @@ public:
     template <class TTag, class T>
     Ref<T> GetAttribute() const
     {
-        return GetAttribute<T>(TTag());
+        return Downcast<T>(Find(Tag::Of<TTag>(), kClassOf<T>, Match::Subclasses));
     }
 
     template <class T>
@@ -103,7 +103,7 @@ public:
     template <class TTag, class T>
     typename T::ValueType GetValueOr(typename T::ValueType fallback = {}) const
     {
-        const T* attribute = Downcast<T>(Find(TTag(), TypeOf<T>(), Match::Subclasses));
+        const T* attribute = Downcast<T>(Find(Tag::Of<TTag>(), kClassOf<T>, Match::Subclasses));
         return attribute ? attribute->Value() : fallback;
     }
 
@@ -130,7 +130,7 @@ public:
     template <class TTag, class T>
     bool ContainAttribute() const
     {
-        return Find(TTag(), TypeOf<T>(), Match::Subclasses) != nullptr;
+        return Find(Tag::Of<TTag>(), kClassOf<T>, Match::Subclasses) != nullptr;
     }
 
     bool ContainAttribute(Tag tag, const IAttribute& example) const;
