@@ -153,7 +153,7 @@ public:
     template <class TTag, class T, class... Args>
     void AddAttribute(Args&&... args)
     {
-        AddMade(TTag(), Make<T>(std::forward<Args>(args)...), TypeOf<T>());
+        AddMade(Tag::Of<TTag>(), Make<T>(std::forward<Args>(args)...), kClassOf<T>);
     }
 
     void AddAttributes(Tag tag, const auto& attributes)
@@ -185,7 +185,8 @@ public:
     template <class TTag, class T>
     void RemoveAttribute()
     {
-        RemoveAttribute(TTag(), Find(TTag(), TypeOf<T>(), Match::Subclasses));
+        const Tag tag = Tag::Of<TTag>();
+        RemoveAttribute(tag, Find(tag, kClassOf<T>, Match::Subclasses));
     }
 
     /// When one of exactly the example's class is there, removes the example itself if it is stored, or else the first
@@ -265,7 +266,7 @@ class IAttributableData : public IAttributable {};
 template <class TTag, class T>
 bool IsAttribute(Tag tag, const IAttribute& attribute)
 {
-    return tag.Is<TTag>() && Is<T>(&attribute);
+    return tag == Tag::Of<TTag>() && attribute.GetType().IsA(kClassOf<T>);
 }
 
 } // namespace game
