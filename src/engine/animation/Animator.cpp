@@ -114,6 +114,14 @@ Rig& Animator::GetRig()
 
 const std::vector<Animator::BoundState>& Animator::States()
 {
+    // Apart from the first frames, every state is bound: the test is all there is to do.
+    if (_controller && _states.size() < _controller->StateCount())
+        BindStates();
+    return _states;
+}
+
+void Animator::BindStates()
+{
     while (_controller && _states.size() < _controller->StateCount()) {
         const AnimatorState& state = _controller->StateAt(_states.size());
         BoundState& bound = _states.emplace_back();
@@ -123,7 +131,6 @@ const std::vector<Animator::BoundState>& Animator::States()
             bound.mix.emplace_back(weight, GetRig().Bind(*clip));
         bound.behaviours = state.CreateBehaviours();
     }
-    return _states;
 }
 
 void Animator::Forget()

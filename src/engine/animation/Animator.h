@@ -101,6 +101,7 @@ private:
 
     Rig& GetRig();
     const std::vector<BoundState>& States();
+    void BindStates();
     void Forget();
 
     void FollowTransitions(std::size_t current);

@@ -20,6 +20,15 @@ float ToPositiveDegrees(float radians)
     return degrees < -1e-4f ? degrees + 360.0f : degrees > 0.0f ? degrees : 0.0f;
 }
 
+/// The turn about one axis. Most of the angles that poses and clips write are none at all, and the sine and cosine of
+/// a zero half angle are known exactly: the zero itself, with its sign, and one.
+Quaternion TurnAbout(float radians, Vector3 axis)
+{
+    const float half = radians * 0.5f;
+    const bool isNone = half == 0.0f;
+    return Quaternion(isNone ? 1.0f : std::cos(half), axis * (isNone ? half : std::sin(half)));
+}
+
 } // namespace
 
 Quaternion Euler(Vector3 angles)
@@ -29,8 +38,7 @@ Quaternion Euler(Vector3 angles)
 
 Quaternion Euler(float x, float y, float z)
 {
-    return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
-           glm::angleAxis(z * kDegToRad, kForward);
+    return TurnAbout(y * kDegToRad, kUp) * TurnAbout(x * kDegToRad, kRight) * TurnAbout(z * kDegToRad, kForward);
 }
 
 Vector3 EulerAngles(Quaternion rotation)
