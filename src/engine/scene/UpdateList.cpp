@@ -26,13 +26,17 @@ void UpdateList::Exclude(Component& component)
 
 void UpdateList::Run()
 {
-    // The components before the first gap keep their places, and their indices.
+    // The components before the first gap keep their places, and their indices. The list is read into locals once,
+    // since the store to each component's index would otherwise make every step reload it.
     if (_firstHole != kNoHole) {
+        Component** const components = _components.data();
+        const std::size_t size = _components.size();
+        const int kind = _kind;
         std::size_t kept = _firstHole;
-        for (std::size_t i = _firstHole; i < _components.size(); ++i) {
-            if (Component* component = _components[i]) {
-                component->_listIndices[_kind] = static_cast<int>(kept);
-                _components[kept++] = component;
+        for (std::size_t i = _firstHole; i < size; ++i) {
+            if (Component* component = components[i]) {
+                component->_listIndices[kind] = static_cast<int>(kept);
+                components[kept++] = component;
             }
         }
         _components.resize(kept);
