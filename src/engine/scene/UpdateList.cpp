@@ -42,16 +42,25 @@ void UpdateList::Run()
         _components.resize(kept);
         _firstHole = kNoHole;
     }
+    switch (_kind) {
+    case Component::kFixedUpdate: RunSteps<&Component::FixedUpdate>(); break;
+    case Component::kUpdate: RunSteps<&Component::Update>(); break;
+    case Component::kLateUpdate: RunSteps<&Component::LateUpdate>(); break;
+    }
+}
+
+template <void (Component::*Step)()>
+void UpdateList::RunSteps()
+{
     // One guard for the whole run rather than one a component, since most runs throw nothing: a component that
     // throws is reported, and the run goes on after it.
     const std::size_t count = _components.size();
-    const auto step = _step;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = nullptr;
         try {
             for (; i < count; ++i) {
                 if ((component = _components[i]))
-                    (component->*step)();
+                    (component->*Step)();
             }
         } catch (...) {
             component->ReportFailure();
