@@ -7,16 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-/// The error of a flow that is still held would otherwise be logged only when the last holder lets go.
-Async<> LogErrorOf(Async<> flow)
-{
-    co_await flow;
-}
-
-} // namespace
-
 REGISTER_TYPES(Component);
 
 void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
@@ -104,7 +94,8 @@ Routine Component::StartRoutine(Async<> flow)
     std::erase_if(_routines, [](const Async<>& routine) { return routine.IsDone(); });
 
     _routines.push_back(flow);
-    LogErrorOf(flow).Forget();
+    // The routine is held here, so its error would otherwise be logged only when the routine list lets go of it.
+    flow.LogErrorWhenFailed();
     if (!_gameObject->IsActiveInHierarchy())
         StopAllRoutines();
     return Routine(flow);

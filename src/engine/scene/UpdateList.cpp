@@ -26,28 +26,41 @@ void UpdateList::Exclude(Component& component)
 
 void UpdateList::Run()
 {
-    // The components before the first gap keep their places, and their indices.
+    // The components before the first gap keep their places, and their indices. The list is read into locals once,
+    // since the store to each component's index would otherwise make every step reload it.
     if (_firstHole != kNoHole) {
+        Component** const components = _components.data();
+        const std::size_t size = _components.size();
+        const int kind = _kind;
         std::size_t kept = _firstHole;
-        for (std::size_t i = _firstHole; i < _components.size(); ++i) {
-            if (Component* component = _components[i]) {
-                component->_listIndices[_kind] = static_cast<int>(kept);
-                _components[kept++] = component;
+        for (std::size_t i = _firstHole; i < size; ++i) {
+            if (Component* component = components[i]) {
+                component->_listIndices[kind] = static_cast<int>(kept);
+                components[kept++] = component;
             }
         }
         _components.resize(kept);
         _firstHole = kNoHole;
     }
+    switch (_kind) {
+    case Component::kFixedUpdate: RunSteps<&Component::FixedUpdate>(); break;
+    case Component::kUpdate: RunSteps<&Component::Update>(); break;
+    case Component::kLateUpdate: RunSteps<&Component::LateUpdate>(); break;
+    }
+}
+
+template <void (Component::*Step)()>
+void UpdateList::RunSteps()
+{
     // One guard for the whole run rather than one a component, since most runs throw nothing: a component that
     // throws is reported, and the run goes on after it.
     const std::size_t count = _components.size();
-    const auto step = _step;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = nullptr;
         try {
             for (; i < count; ++i) {
                 if ((component = _components[i]))
-                    (component->*step)();
+                    (component->*Step)();
             }
         } catch (...) {
             component->ReportFailure();
