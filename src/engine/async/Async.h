@@ -87,13 +87,6 @@ public:
     /// Says that the flow is left to run by itself.
     void Forget() const {}
 
-    /// Logs the flow's error as soon as it fails, and not only when its last holder lets go of it.
-    void LogErrorWhenFailed() const
-    {
-        if (_flow)
-            _flow->LogErrorWhenFailed();
-    }
-
     bool IsDone() const { return !_flow || !_flow->IsPending(); }
     bool IsCancelled() const { return _flow && _flow->GetStatus() == Flow::Status::Cancelled; }
 

@@ -138,21 +138,6 @@ void Flow::RethrowError()
         std::rethrow_exception(_error);
 }
 
-void Flow::LogErrorWhenFailed()
-{
-    if (IsPending())
-        _logsErrorWhenFailed = true;
-    else if (_status == Status::Failed)
-        LogError();
-}
-
-void Flow::LogError()
-{
-    // Without an owner's name, as it always was for a routine's error.
-    _isErrorHandled = true;
-    Log::Exception(_error);
-}
-
 void Flow::Finish(Status status)
 {
     if (!IsPending())
@@ -164,17 +149,14 @@ void Flow::Finish(Status status)
         Unlist();
         std::exchange(_coroutine, nullptr).destroy();
     }
-    if (!_waiters.empty()) {
-        for (const Waiter& waiter : std::exchange(_waiters, {})) {
-            if (status == Status::Cancelled && !waiter.suppressesCancellation)
-                waiter.flow->Cancel();
-            else
-                waiter.flow->Resume();
-        }
+    if (_waiters.empty())
+        return;
+    for (const Waiter& waiter : std::exchange(_waiters, {})) {
+        if (status == Status::Cancelled && !waiter.suppressesCancellation)
+            waiter.flow->Cancel();
+        else
+            waiter.flow->Resume();
     }
-    // After every waiter has been told, as an error passed on by one of them would be.
-    if (_logsErrorWhenFailed && status == Status::Failed)
-        LogError();
 }
 
 void Flow::Unlist()

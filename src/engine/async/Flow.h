@@ -48,9 +48,6 @@ public:
     /// Raises the flow's error, if it has one, which then counts as handled.
     void RethrowError();
 
-    /// Logs the flow's error as soon as it fails, rather than when its last holder lets go of it.
-    void LogErrorWhenFailed();
-
 private:
     struct Waiter {
         std::shared_ptr<Flow> flow;
@@ -59,7 +56,6 @@ private:
 
     void Finish(Status status);
     void Unlist();
-    void LogError();
 
     std::coroutine_handle<> _coroutine;
     ObjectId _owner;
@@ -68,7 +64,6 @@ private:
     bool _isRunning = false;
     bool _isStopped = false;
     bool _isErrorHandled = false;
-    bool _logsErrorWhenFailed = false;
     std::size_t _listIndex = 0;
     std::exception_ptr _error;
     PooledVector<Waiter> _waiters;

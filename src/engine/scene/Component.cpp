@@ -7,6 +7,16 @@
 
 namespace engine {
 
+namespace {
+
+/// The error of a flow that is still held would otherwise be logged only when the last holder lets go.
+Async<> LogErrorOf(Async<> flow)
+{
+    co_await flow;
+}
+
+} // namespace
+
 REGISTER_TYPES(Component);
 
 void* ComponentLookup::Search(const GameObject& object, const Type& type, Reach reach, Inactive inactive,
@@ -94,8 +104,7 @@ Routine Component::StartRoutine(Async<> flow)
     std::erase_if(_routines, [](const Async<>& routine) { return routine.IsDone(); });
 
     _routines.push_back(flow);
-    // The routine is held here, so its error would otherwise be logged only when the routine list lets go of it.
-    flow.LogErrorWhenFailed();
+    LogErrorOf(flow).Forget();
     if (!_gameObject->IsActiveInHierarchy())
         StopAllRoutines();
     return Routine(flow);

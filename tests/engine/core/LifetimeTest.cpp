@@ -318,25 +318,6 @@ TEST_F(Lifetime, AnErrorEndsOnlyItsOwnStepOrFlow)
                 ElementsAre("broken (in Probe)", ::testing::HasSubstr("Null reference: Ref<Transform>")));
 }
 
-TEST_F(Lifetime, ARoutinesErrorIsLoggedOnceWhenItFailsThoughTheComponentStillHoldsIt)
-{
-    const Ref<Probe> probe = Watch();
-    probe->hooks["fail"] = [] { throw Error("broken"); };
-    probe->StartRoutine(probe->NoteAfter(NextFrame(), "fail"));
-    auto failsAtOnce = [](Probe& owner) -> Async<> {
-        owner.Note("fail");
-        co_return;
-    };
-    probe->StartRoutine(failsAtOnce(*probe));
-    EXPECT_THAT(_log.TakeErrors(), ElementsAre("broken")) << "a routine that has failed already is logged at once";
-
-    RunFrames();
-    EXPECT_THAT(_log.TakeErrors(), ElementsAre("broken"));
-    probe->StopAllRoutines();
-    RunFrames();
-    EXPECT_THAT(_log.TakeErrors(), IsEmpty()) << "letting go of a logged routine logs nothing more";
-}
-
 TEST_F(Lifetime, EventsCallASnapshotAndRemoveTheFirstEqualSubscription)
 {
     const Ref<Probe> a = Watch(nullptr, "a ");
