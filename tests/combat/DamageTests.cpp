@@ -109,6 +109,22 @@ TEST_F(Damage, BossesAreSparedFirstStrikesAndInstantKills)
     EXPECT_TRUE((hit->ContainAttribute<VariablesTag, CriticalEffectAttribute>()));
 }
 
+TEST_F(Damage, AHitSetsItsAmountOnTheDamageItHoldsOrOnOneItAdds)
+{
+    const auto fresh = Make<AttackData>();
+    const auto tick = Make<AttackData>();
+    tick->AddAttribute<DynamicsTag, TickDamageAttribute>();
+    for (const auto& hit : {fresh, tick}) {
+        for (const float damage : {7.0f, 3.0f})
+            hit->SetDamage(damage);
+        const auto held = hit->GetAttributes<DynamicsTag, DamageAttribute>();
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0]->Value(), 3);
+        EXPECT_EQ(held[0]->MaxValue(), 3);
+    }
+    EXPECT_TRUE((tick->ContainAttribute<DynamicsTag, TickDamageAttribute>()));
+}
+
 TEST_F(Damage, ItIsRoundedToEvenAndSparesTheImmortalAndTheDead)
 {
     const Ref<Unit> unit = AddDummy();

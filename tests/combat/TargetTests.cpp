@@ -87,6 +87,9 @@ TEST_F(Targets, AListNamesEachBodyOnceHoweverManyCollidersItHasAndLeavesOutTheEx
     TargetList expected = crowd;
     std::erase_if(expected, [&](const Ref<ICombatTarget>& target) { return std::ranges::count(except, target) > 0; });
     EXPECT_EQ(found, expected);
+    // What one query has kept does not count in the next.
+    EXPECT_EQ(CombatTargetsProvider::GetVisibleOnScreenTargets(kZero, {}, 10, LayerMask::All(), Find<Camera>(), true),
+              crowd);
 }
 
 TEST_F(Targets, ABounceTakesTheNearestCentreOnTheScreenAndTheFirstOfATie)
@@ -111,6 +114,23 @@ TEST_F(Targets, ABounceTakesTheNearestCentreOnTheScreenAndTheFirstOfATie)
     EXPECT_EQ(nearest({near, twin}), far);
     EXPECT_EQ(nearest({near, twin, far}), nullptr);
     EXPECT_NE(nearest({}), offScreen);
+}
+
+TEST_F(Targets, OneGatheringOfAnyPriorityServesAQueryThatHeedsThem)
+{
+    const TargetList bodies{BodyOf(AddEnemy(0.5f, -1)), BodyOf(AddEnemy(1, 3)),     BodyOf(AddEnemy(1.5f, 0)),
+                            BodyOf(AddEnemy(2, 3)),     BodyOf(AddEnemy(2.5f, -2)), BodyOf(AddEnemy(-1, 3))};
+    const Ref<Camera> camera = Find<Camera>();
+    const LayerMask all = LayerMask::All();
+    for (const TargetList& except : {TargetList{}, TargetList{bodies[3]}, TargetList{bodies[1], bodies[3], bodies[5]},
+                                     TargetList{bodies[1], bodies[2], bodies[3], bodies[5]}}) {
+        const TargetList any = CombatTargetsProvider::GetCandidatesOfAnyPriority(kZero, except, 5, all);
+        EXPECT_EQ(any.size(), bodies.size() - except.size());
+        EXPECT_EQ(CombatTargetsProvider::GetOnScreenTargets(camera, any),
+                  CombatTargetsProvider::GetVisibleOnScreenTargets(kZero, except, 5, all, camera, true));
+        EXPECT_EQ(CombatTargetsProvider::GetOnScreenTargets(camera, CombatTargetsProvider::HeedPriority(any)),
+                  CombatTargetsProvider::GetVisibleOnScreenTargets(kZero, except, 5, all, camera));
+    }
 }
 
 TEST_F(Targets, AShooterPausesAfterAKillAndLetsGoOutOfRange)

@@ -125,6 +125,21 @@ TEST_P(Pooling, ARevokeDestroysPooledInstancesNowAndThoseInUseWhenTheyReturn)
     EXPECT_EQ(Toy(), next);
 }
 
+TEST_P(Pooling, ProvidersKeepApartThePoolsOfTheContractTheyShare)
+{
+    const Ref<GameScope> scope = GetSystem<Assets>().Load<Template>("scope")->Instantiate()->GetComponent<GameScope>();
+    scope->Build();
+    AssetsManager& others = scope->GetContainer()->Resolve<AssetsManager>();
+
+    const Ref<PooledToy> mine = Toy();
+    mine->Release();
+    const Ref<PooledToy> theirs = Finish(others.GetAsset<PooledToy>(_toys));
+    EXPECT_NE(theirs, mine);
+    theirs->Release();
+    EXPECT_EQ(Toy(), mine);
+    EXPECT_EQ(Finish(others.GetAsset<PooledToy>(_toys)), theirs);
+}
+
 TEST_P(Pooling, InstancesDestroyedWithTheirSceneAreNeverHandedOut)
 {
     const Ref<GameObject> scenery = GameObject::Create("Scenery");

@@ -280,6 +280,36 @@ TEST_F(EnemiesTest, ASlowdownReachesTheTailOfAColumnAtOnceAndEachHearsOfItTwice)
     EXPECT_EQ(tailChanges, 2);
 }
 
+// Legs a hair apart count as one, and of two as far along them the one that came first is followed.
+TEST_F(EnemiesTest, AFollowerTakesTheFirstComerOfTwoSideBySideOnLegsAHairApart)
+{
+    ReplaceWaves(R"([{ "_spawnersData": [[{ "_unitType": "Slime", "_unitCount": 5, "_spawnInterval": 0.2 }]] }])");
+    LoadQuietField();
+    StartWaves();
+    RunUntil([&] { return Wave().size() == 5; }, "the five");
+    RunFrames(3);
+    const auto walk = [](Ref<Unit> enemy, Vector3 from, float z) {
+        enemy->GetAttribute<VariablesTag, PreviousMovePositionAttribute>()->SetValue(from);
+        enemy->GetAttribute<VariablesTag, MovePositionAttribute>()->SetValue({0, 0, -6});
+        enemy->GetTransform()->SetPosition({0, 0, z});
+    };
+    const Vector3 start(0, 0, 6);
+    // The first and the one that the follower followed go far ahead, on the follower's leg.
+    walk(Wave()[0], start, -5);
+    walk(Wave()[3], start, -5);
+    const Ref<Unit> first = Wave()[1], second = Wave()[2], follower = Wave()[4];
+    walk(first, start + Vector3(1e-6f, 0, 0), 1.2f);
+    walk(second, start, 1.2f);
+    walk(follower, start, 2);
+    second->ApplyOperationInfo(OperationInfo::Constant<MovementSpeedAttribute>("slowed", OperationType::Multiply,
+                                                                               SelectionBehavior::Add, 0.5f));
+    const float speed = StatOf<MovementSpeedAttribute>(first);
+    ASSERT_LT(StatOf<MovementSpeedAttribute>(second), speed);
+
+    RunFrames(1);
+    EXPECT_NEAR(StatOf<MovementSpeedAttribute>(follower), speed, 1e-4f);
+}
+
 TEST_F(EnemiesTest, TheTiltBlendsBetweenTheFourWaysOfTravel)
 {
     const auto tilt = Build(R"({ "components": { "UnitRotationOffsetController": {

@@ -381,6 +381,36 @@ TEST_F(BattleScreens, HealthAtASideOfTheScreenStaysOnItUntilItsUnitLeaves)
     EXPECT_NEAR(back.y, standing.y, 0.01f);
 }
 
+TEST_F(BattleScreens, HealthAtASideFollowsTheCameraAndItsLens)
+{
+    ShowHud()->Initialize();
+    const Ref<Unit> boss = SpawnDummy({0, 0, -2}, 2400, "Boss");
+    const RectTransform& health = RectOf(*boss->GetComponentInChildren<HealthBarView>());
+    const auto offset = [&] {
+        RunFrames();
+        return ShownBoxOf(health).Center() - PixelOf(boss->GetTransform()->Position());
+    };
+    const Vector2 standing = offset();
+    Camera& camera = *Camera::Main();
+
+    // Over a unit at a side, with the camera gone along with it, a label stands as it does in the middle.
+    boss->GetTransform()->SetPosition({4.9f, 0, -2});
+    camera.GetTransform()->Translate({4.9f, 0, 0});
+    const Vector2 followed = offset();
+    EXPECT_NEAR(followed.x, standing.x, 0.01f);
+    EXPECT_NEAR(followed.y, standing.y, 0.01f);
+
+    // Zoomed in twice over, a unit halfway to the side is shown at the side.
+    camera.GetTransform()->Translate({-4.9f, 0, 0});
+    boss->GetTransform()->SetPosition({2.45f, 0, -2});
+    if (camera.IsOrthographic())
+        camera.SetOrthographicSize(camera.OrthographicSize() / 2);
+    else
+        camera.SetFieldOfView(2 * std::atan(std::tan(camera.FieldOfView() * kDegToRad / 2) / 2) / kDegToRad);
+    RunFrames();
+    EXPECT_LE(ShownBoxOf(health).Max().x, static_cast<float>(Screen::Width()) + 0.5f);
+}
+
 // Labels are drawn over the field, so one low on a blocker would be drawn over the head of whoever stands before it.
 TEST(HealthNumber, OfABlockerStandsClearOfEveryUnitInFrontOfIt)
 {

@@ -7,10 +7,16 @@ namespace {
 
 using AttributeLists = OrderedMap<Tag, AttributeList>;
 
-void RequireTag(Tag tag, const IAttribute& attribute)
+void RequireTag(Tag tag, const Type& type)
 {
     if (!tag)
-        throw Error("A {} cannot be added without a tag", attribute.GetType().Name());
+        throw Error("A {} cannot be added without a tag", type.Name());
+}
+
+/// The group found for the tag or, when there was none, a new one.
+AttributeGroup& GroupOf(AttributeMap& attributes, AttributeGroup* found, Tag tag)
+{
+    return found ? *found : attributes[tag];
 }
 
 } // namespace
@@ -39,9 +45,13 @@ IAttribute* AttributeGroup::Search(const Type& type, bool orSubclass) const
     return nullptr;
 }
 
-void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute)
+void AttributeGroup::push_back(std::shared_ptr<IAttribute> attribute, const Type& type)
 {
-    const Type& type = attribute->GetType();
+    if (_attributes.empty()) {
+        // A hit fills a handful of attributes into each group, which would otherwise grow both lists three times.
+        _attributes.reserve(kFirstCapacity);
+        _types.reserve(kFirstCapacity);
+    }
     _holdsSubclasses = _holdsSubclasses || std::ranges::any_of(_types, [&](const Type* other) {
                            return *other != type && (type.IsA(*other) || other->IsA(type));
                        });
@@ -108,36 +118,44 @@ bool IAttributable::ContainAttribute(Tag tag, const IAttribute& example) const
 
 void IAttributable::AddAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    if (!Merge(tag, *attribute))
-        AppendAttribute(tag, attribute);
+    AttributeGroup* const group = _attributes.TryGet(tag);
+    const Type& type = attribute->GetType();
+    if (Merge(group, *attribute, type))
+        return;
+    RequireTag(tag, type);
+    std::shared_ptr<IAttribute> instance = attribute->GetInstance();
+    Store(GroupOf(_attributes, group, tag), tag, std::move(instance), type);
 }
 
 void IAttributable::AppendAttribute(Tag tag, Ref<IAttribute> attribute)
 {
-    RequireTag(tag, *attribute);
-    Store(tag, attribute->GetInstance());
+    RequireTag(tag, attribute->GetType());
+    std::shared_ptr<IAttribute> instance = attribute->GetInstance();
+    Store(_attributes[tag], tag, std::move(instance), attribute->GetType());
 }
 
-void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute)
+void IAttributable::AddMade(Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type)
 {
-    if (Merge(tag, *attribute))
+    // The group is looked up once, for the merge and for the store.
+    AttributeGroup* const group = _attributes.TryGet(tag);
+    if (Merge(group, *attribute, type))
         return;
-    RequireTag(tag, *attribute);
-    Store(tag, std::move(attribute));
+    RequireTag(tag, type);
+    Store(GroupOf(_attributes, group, tag), tag, std::move(attribute), type);
 }
 
-bool IAttributable::Merge(Tag tag, const IAttribute& attribute)
+bool IAttributable::Merge(const AttributeGroup* group, const IAttribute& attribute, const Type& type)
 {
-    IAttribute* const present = Find(tag, attribute.GetType(), Match::Exact);
+    IAttribute* const present = group ? group->Find(type, false) : nullptr;
     if (present)
         present->SetInstance(attribute);
     return present != nullptr;
 }
 
-void IAttributable::Store(Tag tag, std::shared_ptr<IAttribute> attribute)
+void IAttributable::Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type)
 {
     // Held until every subscriber has seen it: the first one may already remove it again.
-    _attributes[tag].push_back(attribute);
+    group.push_back(attribute, type);
     OnAttributeAdded.Raise(tag, *attribute);
 }
 

@@ -35,12 +35,16 @@ public:
         return (_kinds & type.FilterBit()) ? Search(type, orSubclass) : nullptr;
     }
 
-    void push_back(std::shared_ptr<IAttribute> attribute);
+    void push_back(std::shared_ptr<IAttribute> attribute) { push_back(attribute, attribute->GetType()); }
+    /// The same with the attribute's own class, when the caller knows it already.
+    void push_back(std::shared_ptr<IAttribute> attribute, const Type& type);
     void erase(Storage::const_iterator position);
 
     bool operator==(const AttributeGroup& other) const { return _attributes == other._attributes; }
 
 private:
+    static constexpr std::size_t kFirstCapacity = 4;
+
     IAttribute* Search(const Type& type, bool orSubclass) const;
     bool AnyDescendsFromAnother() const;
     std::uint64_t KindsOfTypes() const;
@@ -73,7 +77,7 @@ public:
     template <class TTag, class T>
     Ref<T> GetAttribute() const
     {
-        return GetAttribute<T>(TTag());
+        return Downcast<T>(Find(Tag::Of<TTag>(), kClassOf<T>, Match::Subclasses));
     }
 
     template <class T>
@@ -99,7 +103,7 @@ public:
     template <class TTag, class T>
     typename T::ValueType GetValueOr(typename T::ValueType fallback = {}) const
     {
-        const T* attribute = Downcast<T>(Find(TTag(), TypeOf<T>(), Match::Subclasses));
+        const T* attribute = Downcast<T>(Find(Tag::Of<TTag>(), kClassOf<T>, Match::Subclasses));
         return attribute ? attribute->Value() : fallback;
     }
 
@@ -126,7 +130,7 @@ public:
     template <class TTag, class T>
     bool ContainAttribute() const
     {
-        return Find(TTag(), TypeOf<T>(), Match::Subclasses) != nullptr;
+        return Find(Tag::Of<TTag>(), kClassOf<T>, Match::Subclasses) != nullptr;
     }
 
     bool ContainAttribute(Tag tag, const IAttribute& example) const;
@@ -149,7 +153,7 @@ public:
     template <class TTag, class T, class... Args>
     void AddAttribute(Args&&... args)
     {
-        AddMade(TTag(), Make<T>(std::forward<Args>(args)...));
+        AddMade(Tag::Of<TTag>(), Make<T>(std::forward<Args>(args)...), kClassOf<T>);
     }
 
     void AddAttributes(Tag tag, const auto& attributes)
@@ -181,7 +185,8 @@ public:
     template <class TTag, class T>
     void RemoveAttribute()
     {
-        RemoveAttribute(TTag(), Find(TTag(), TypeOf<T>(), Match::Subclasses));
+        const Tag tag = Tag::Of<TTag>();
+        RemoveAttribute(tag, Find(tag, kClassOf<T>, Match::Subclasses));
     }
 
     /// When one of exactly the example's class is there, removes the example itself if it is stored, or else the first
@@ -218,6 +223,9 @@ protected:
     IAttributable();
     ~IAttributable() override;
 
+    /// `AddAttribute` of a new one of exactly the class `type`, which spares asking it for its owner and its class.
+    void AddMade(Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type);
+
     AttributeMap _attributes;
 
 private:
@@ -235,11 +243,10 @@ private:
         return candidate == type || (match == Match::Subclasses && candidate.IsA(type));
     }
 
-    /// `AddAttribute` of one that is known to be shared, which spares asking it for its owner again.
-    void AddMade(Tag tag, std::shared_ptr<IAttribute> attribute);
-    /// Gives the value to the attribute of exactly its class, if there is one.
-    bool Merge(Tag tag, const IAttribute& attribute);
-    void Store(Tag tag, std::shared_ptr<IAttribute> attribute);
+    /// Gives the value to the attribute of exactly the class `type` in the group, if there is one. A null group has
+    /// none.
+    static bool Merge(const AttributeGroup* group, const IAttribute& attribute, const Type& type);
+    void Store(AttributeGroup& group, Tag tag, std::shared_ptr<IAttribute> attribute, const Type& type);
 
     IAttribute* Find(Tag tag, const Type& type, Match match) const
     {
@@ -259,7 +266,7 @@ class IAttributableData : public IAttributable {};
 template <class TTag, class T>
 bool IsAttribute(Tag tag, const IAttribute& attribute)
 {
-    return tag.Is<TTag>() && Is<T>(&attribute);
+    return tag == Tag::Of<TTag>() && attribute.GetType().IsA(kClassOf<T>);
 }
 
 } // namespace game

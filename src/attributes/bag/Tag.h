@@ -23,6 +23,11 @@ struct ParametersTag : ITag {};      // what an instance is given when it is mad
 struct VariablesTag : ITag {};       // state that changes during play
 struct StatusesTag : ITag {};        // status effects of units, cards and hits
 
+/// The class of `T`, resolved while the program starts, so that the bag's lookups read it without asking each time
+/// whether it is known yet. Nothing may read it before `main`.
+template <class T>
+inline const Type& kClassOf = TypeOf<T>();
+
 /// Any one of the tags as a small value, for fields and arguments: `Tag tag = EffectsTag();`.
 class Tag {
 public:
@@ -31,6 +36,15 @@ public:
     template <std::derived_from<ITag> TTag>
     Tag(TTag) : _type(&TypeOf<TTag>())
     {}
+
+    /// The same for the bag's lookups, by `kClassOf`.
+    template <std::derived_from<ITag> TTag>
+    static Tag Of()
+    {
+        Tag tag;
+        tag._type = &kClassOf<TTag>;
+        return tag;
+    }
 
     template <std::derived_from<ITag> TTag>
     bool Is() const

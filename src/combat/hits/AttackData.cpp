@@ -11,6 +11,12 @@ namespace {
 // Dynamics, variables, effects and statuses: room for them all spares growing the bag while a provider fills it.
 constexpr std::size_t kTagsOfAHit = 4;
 
+void SetAmount(DamageAttribute& attribute, float damage)
+{
+    attribute.SetMaxValue(damage);
+    attribute.SetValue(damage);
+}
+
 } // namespace
 
 AttackData::AttackData()
@@ -25,9 +31,14 @@ float AttackData::Damage() const
 
 void AttackData::SetDamage(float damage)
 {
-    const Ref<DamageAttribute> attribute = GetOrAddAttribute<DynamicsTag, DamageAttribute>();
-    attribute->SetMaxValue(damage);
-    attribute->SetValue(damage);
+    if (const Ref<DamageAttribute> present = GetAttribute<DynamicsTag, DamageAttribute>()) {
+        SetAmount(*present, damage);
+        return;
+    }
+    // Nothing hears of a new one before it is stored, so it is filled first.
+    const auto attribute = Make<DamageAttribute>();
+    SetAmount(*attribute, damage);
+    AddMade(DynamicsTag(), attribute, TypeOf<DamageAttribute>());
 }
 
 std::optional<Vector3> AttackData::Origin() const

@@ -33,9 +33,20 @@ bool IsBlocker(const Ref<ICombatTarget>& target)
 }
 
 /// The ids of the bodies that a query has kept. A crowd puts dozens of bodies in one sphere, too many to compare each
-/// with all the others.
+/// with all the others. The table is shared by all queries, one at a time, and marks its slots with the query that
+/// filled them, so that it need not be cleared for each.
 class KeptIds {
 public:
+    KeptIds() : _table(TheTable())
+    {
+        if (++_table.query == 0) {
+            _table.queries.fill(0);
+            _table.query = 1;
+        }
+    }
+    KeptIds(const KeptIds&) = delete;
+    KeptIds& operator=(const KeptIds&) = delete;
+
     /// False when the id is kept already.
     bool Keep(ObjectId id)
     {
@@ -43,12 +54,13 @@ public:
         if (value == 0)
             return !std::exchange(_keptNone, true);
         for (std::size_t slot = Hash(value);; slot = (slot + 1) % kSlots) {
-            if (_slots[slot] == value)
-                return false;
-            if (_slots[slot] == 0) {
-                _slots[slot] = value;
+            if (_table.queries[slot] != _table.query) {
+                _table.queries[slot] = _table.query;
+                _table.ids[slot] = value;
                 return true;
             }
+            if (_table.ids[slot] == value)
+                return false;
         }
     }
 
@@ -57,9 +69,21 @@ private:
     static constexpr std::size_t kSlots = 256;
     static_assert(kSlots >= 2 * CombatTargetsProvider::kMaxColliders);
 
+    struct Table {
+        std::array<std::uint64_t, kSlots> ids{};
+        std::array<std::uint32_t, kSlots> queries{};
+        std::uint32_t query = 0;
+    };
+
+    static Table& TheTable()
+    {
+        static Table table;
+        return table;
+    }
+
     static std::size_t Hash(std::uint64_t value) { return (value * 0x9E3779B97F4A7C15u) >> 56; }
 
-    std::array<std::uint64_t, kSlots> _slots{};
+    Table& _table;
     bool _keptNone = false;
 };
 
@@ -194,7 +218,13 @@ Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(Vector3 posit
                                                                    float detectionRadius, LayerMask detectionMask,
                                                                    Ref<Camera> camera, bool ignorePriority)
 {
-    const TargetList targets = GetCandidates(position, except, detectionRadius, detectionMask, ignorePriority, false);
+    return GetNearestCenterOnScreen(
+        GetCandidates(position, except, detectionRadius, detectionMask, ignorePriority, false), position, camera);
+}
+
+Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(TargetSpan targets, Vector3 position,
+                                                                   Ref<Camera> camera)
+{
     if (targets.empty())
         return nullptr;
     const Frustum frustum = camera->GetFrustum();
@@ -216,6 +246,20 @@ Ref<ICombatTarget> CombatTargetsProvider::GetNearestCenterOnScreen(Vector3 posit
         isTried[nearest] = true;
     }
     return nullptr;
+}
+
+TargetList CombatTargetsProvider::GetCandidatesOfAnyPriority(Vector3 position, TargetSpan except, float detectionRadius,
+                                                             LayerMask detectionMask)
+{
+    return GetCandidates(position, except, detectionRadius, detectionMask, true, false);
+}
+
+// A query that heeds priorities drops the negative ones as it gathers, before the repeats and the excepted go. A body
+// found twice has one priority, so that dropping them afterwards keeps the same ones in the same order.
+TargetList CombatTargetsProvider::HeedPriority(TargetList candidates)
+{
+    std::erase_if(candidates, [](const Ref<ICombatTarget>& target) { return target->Priority() < 0; });
+    return GetPrioritedTargets(std::move(candidates));
 }
 
 std::vector<Ref<IDamageReceiver>> CombatTargetsProvider::GetDamageReceivers(Vector3 position, float detectionRadius,

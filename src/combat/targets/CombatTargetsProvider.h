@@ -51,6 +51,14 @@ public:
     static Ref<ICombatTarget> GetNearestCenterOnScreen(Vector3 position, TargetSpan except, float detectionRadius,
                                                        LayerMask detectionMask, Ref<Camera> camera,
                                                        bool ignorePriority = false);
+    /// The same among candidates gathered already.
+    static Ref<ICombatTarget> GetNearestCenterOnScreen(TargetSpan candidates, Vector3 position, Ref<Camera> camera);
+    /// The targets of a query that ignores priorities, each once and without `except`: with `HeedPriority`, one
+    /// gathering serves a query that heeds them and then one that does not.
+    static TargetList GetCandidatesOfAnyPriority(Vector3 position, TargetSpan except, float detectionRadius,
+                                                 LayerMask detectionMask);
+    /// Of such candidates, those that a query heeding priorities finds, in the same order.
+    static TargetList HeedPriority(TargetList candidates);
 
     /// Everything that a blast can reach: props, corpses and diving units too.
     static std::vector<Ref<IDamageReceiver>> GetDamageReceivers(Vector3 position, float detectionRadius,

@@ -28,6 +28,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller)
 void Animator::SetFloat(AnimatorParameter name, float value, float dampTime, float deltaTime)
 {
     Parameter& parameter = _parameters[name];
+    ++_parameterChanges;
     if (dampTime <= 0.0f)
         parameter = {.value = value};
     else if (deltaTime > 0.0f)
@@ -113,6 +114,14 @@ Rig& Animator::GetRig()
 
 const std::vector<Animator::BoundState>& Animator::States()
 {
+    // Apart from the first frames, every state is bound: the test is all there is to do.
+    if (_controller && _states.size() < _controller->StateCount())
+        BindStates();
+    return _states;
+}
+
+void Animator::BindStates()
+{
     while (_controller && _states.size() < _controller->StateCount()) {
         const AnimatorState& state = _controller->StateAt(_states.size());
         BoundState& bound = _states.emplace_back();
@@ -122,12 +131,12 @@ const std::vector<Animator::BoundState>& Animator::States()
             bound.mix.emplace_back(weight, GetRig().Bind(*clip));
         bound.behaviours = state.CreateBehaviours();
     }
-    return _states;
 }
 
 void Animator::Forget()
 {
     _parameters.clear();
+    ++_parameterChanges;
     _current.reset();
     _playhead = {};
     _mixTime = _fadeTime = _fadeDuration = 0.0f;
@@ -136,17 +145,27 @@ void Animator::Forget()
 void Animator::FollowTransitions(std::size_t current)
 {
     const AnimatorState& state = _controller->StateAt(current);
-    if (!state.isFinal && TryTransitions(_controller->FromAnyState()))
-        return;
-    if (!TryTransitions(state.to) && !state.next.empty() && _playhead.Progress() >= 1.0f)
+    // The transitions read only the parameters and the state, and the clip's progress for those that wait for it.
+    if (_settled != std::pair(current, _parameterChanges)) {
+        bool isSettled = true;
+        if (!state.isFinal && TryTransitions(_controller->FromAnyState(), isSettled))
+            return;
+        if (TryTransitions(state.to, isSettled))
+            return;
+        if (isSettled)
+            _settled.emplace(current, _parameterChanges);
+    }
+    if (!state.next.empty() && _playhead.Progress() >= 1.0f)
         FadeTo(_controller->IndexOf(state.next), std::nullopt);
 }
 
-bool Animator::TryTransitions(const OrderedMap<std::string, AnimatorTransition>& transitions)
+bool Animator::TryTransitions(const OrderedMap<std::string, AnimatorTransition>& transitions, bool& isSettled)
 {
     for (const auto& [target, transition] : transitions) {
-        if (_playhead.Progress() < transition.after)
+        if (_playhead.Progress() < transition.after) {
+            isSettled = false;
             continue;
+        }
         for (const Conditions& conditions : transition.when) {
             if (!Holds(conditions))
                 continue;

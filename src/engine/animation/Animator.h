@@ -30,11 +30,19 @@ public:
     void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
 
     /// A trigger stays set until a transition uses it up.
-    void SetTrigger(AnimatorParameter name) { _parameters[name] = {.value = 1.0f, .isTrigger = true}; }
+    void SetTrigger(AnimatorParameter name)
+    {
+        _parameters[name] = {.value = 1.0f, .isTrigger = true};
+        ++_parameterChanges;
+    }
     void ResetTrigger(AnimatorParameter name) { SetFloat(name, 0.0f); }
     void SetBool(AnimatorParameter name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetInteger(AnimatorParameter name, int value) { SetFloat(name, static_cast<float>(value)); }
-    void SetFloat(AnimatorParameter name, float value) { _parameters[name] = {.value = value}; }
+    void SetFloat(AnimatorParameter name, float value)
+    {
+        _parameters[name] = {.value = value};
+        ++_parameterChanges;
+    }
     /// Moves the parameter one frame's way toward the value, which it nears in about `dampTime` seconds.
     void SetFloat(AnimatorParameter name, float value, float dampTime, float deltaTime);
 
@@ -93,10 +101,11 @@ private:
 
     Rig& GetRig();
     const std::vector<BoundState>& States();
+    void BindStates();
     void Forget();
 
     void FollowTransitions(std::size_t current);
-    bool TryTransitions(const OrderedMap<std::string, AnimatorTransition>& transitions);
+    bool TryTransitions(const OrderedMap<std::string, AnimatorTransition>& transitions, bool& isSettled);
     bool Holds(const Conditions& conditions) const;
     bool UseUpTriggers(const Conditions& conditions);
     void FadeTo(std::size_t state, std::optional<float> fade);
@@ -112,6 +121,9 @@ private:
     std::optional<Rig> _rig;
     std::vector<BoundState> _states;
     OrderedMap<AnimatorParameter, Parameter> _parameters;
+    std::uint64_t _parameterChanges = 0;
+    /// A state in which, with the parameters as they were, no transition could be taken however far the clip played.
+    std::optional<std::pair<std::size_t, std::uint64_t>> _settled;
     std::optional<std::size_t> _current;
     Playhead _playhead;
     float _mixTime = 0.0f;

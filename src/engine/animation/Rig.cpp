@@ -7,12 +7,24 @@ namespace {
 
 using Kind = AnimatedProperty::Kind;
 
+/// Each share rounded to the nearest whole, as `glm::round` does; most are less than half a turn, and round to a zero
+/// of their own sign without a call.
+Vector4 WholeTurns(const Vector4& shares)
+{
+    Vector4 whole;
+    for (int axis = 0; axis < 4; ++axis) {
+        const float share = shares[axis];
+        whole[axis] = std::abs(share) < 0.5f ? std::copysign(0.0f, share) : std::round(share);
+    }
+    return whole;
+}
+
 Vector4 DepartureFrom(const Vector4& rest, const Vector4& value, Kind kind, bool isRelative)
 {
     if (kind == Kind::Rotation) {
         // The short way round, or fading out of a spin would unwind every turn of it.
         const Vector4 turn = isRelative ? value : value - rest;
-        return turn - 360.0f * glm::round(turn / 360.0f);
+        return turn - 360.0f * WholeTurns(turn / 360.0f);
     }
     if (isRelative && kind == Kind::Position)
         return value;

@@ -2,26 +2,47 @@
 
 namespace engine {
 
-void Scheduler::Enqueue(std::shared_ptr<Flow> flow, Wait& wait)
+void Scheduler::Enqueue(std::shared_ptr<Flow>&& flow, Wait& wait)
+{
+    if (wait._cancelsImmediately) [[unlikely]] {
+        EnqueueListening(std::move(flow), wait);
+        return;
+    }
+    Entry& entry = _entries[TakeEntry()];
+    // A free entry holds nothing, so swapping fills it without releasing anything.
+    entry.flow.swap(flow);
+    entry.wait = &wait;
+    Append(wait._phase, entry);
+}
+
+// Kept apart, so that the common wait's path stays short.
+void Scheduler::EnqueueListening(std::shared_ptr<Flow>&& flow, Wait& wait)
 {
     // Read first: a token that is cancelled already ends the flow inside `Listen`, and the wait with its frame.
-    const auto phase = static_cast<int>(wait._phase);
-    std::shared_ptr<Ticket> ticket = wait._cancelsImmediately ? Listen(flow, wait) : nullptr;
-    int index = _firstFree;
-    if (index == kNone) {
-        index = static_cast<int>(_entries.size());
-        _entries.emplace_back();
-    } else {
-        _firstFree = _entries[index].next;
-    }
-    // A free entry holds nothing, so swapping fills it without releasing anything.
-    Entry& entry = _entries[index];
+    const Phase phase = wait._phase;
+    std::shared_ptr<Ticket> ticket = Listen(flow, wait);
+    Entry& entry = _entries[TakeEntry()];
     entry.flow.swap(flow);
     entry.wait = &wait;
     entry.ticket.swap(ticket);
-    entry.next = kNone;
+    Append(phase, entry);
+}
 
-    Queue& queue = _queues[phase];
+int Scheduler::TakeEntry()
+{
+    const int index = _firstFree;
+    if (index == kNone) {
+        _entries.emplace_back();
+        return static_cast<int>(_entries.size()) - 1;
+    }
+    _firstFree = std::exchange(_entries[index].next, kNone);
+    return index;
+}
+
+void Scheduler::Append(Phase phase, Entry& entry)
+{
+    const auto index = static_cast<int>(&entry - _entries.data());
+    Queue& queue = _queues[static_cast<int>(phase)];
     (queue.last == kNone ? queue.first : _entries[queue.last].next) = index;
     queue.last = index;
 }

@@ -18,7 +18,7 @@ public:
     /// The running application's. Every wait begins here, so it is kept at hand rather than looked up.
     static Scheduler& Current() { return _current ? *_current : GetSystem<Scheduler>(); }
 
-    void Enqueue(std::shared_ptr<Flow> flow, Wait& wait);
+    void Enqueue(std::shared_ptr<Flow>&& flow, Wait& wait);
     void Step(Phase phase) override;
 
 private:
@@ -42,6 +42,12 @@ private:
     };
 
     static constexpr int kNone = -1;
+
+    void EnqueueListening(std::shared_ptr<Flow>&& flow, Wait& wait);
+    /// A free entry, or a new one; it holds nothing, and links to none.
+    int TakeEntry();
+    /// Puts the entry behind the last of the phase's queue.
+    void Append(Phase phase, Entry& entry);
 
     /// Ends the wait as soon as its token is cancelled.
     static std::shared_ptr<Ticket> Listen(const std::shared_ptr<Flow>& flow, Wait& wait);

@@ -17,11 +17,15 @@ struct ObjectTable {
     std::vector<Object*> buried;
 };
 
-// Never freed: objects with static storage may be destroyed after everything else.
+// Never freed: objects with static storage may be destroyed after everything else. A plain pointer rather than a
+// local static, since every object made or freed asks for it, and a battle makes and frees them by the hundred a frame.
+constinit ObjectTable* objectTable = nullptr;
+
 ObjectTable& Table()
 {
-    static ObjectTable& table = *new ObjectTable;
-    return table;
+    if (!objectTable) [[unlikely]]
+        objectTable = new ObjectTable;
+    return *objectTable;
 }
 
 } // namespace

@@ -1,14 +1,32 @@
 #include "engine/math/Quaternion.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
+
+// Nearly every caller looks along the world's up, which is its own normal bit for bit. Only those exact bits are
+// taken for it: an up with a negative zero normalises to different ones.
+Vector3 NormalizedUp(Vector3 up)
+{
+    return std::memcmp(&up, &kUp, sizeof up) == 0 ? kUp : Normalized(up);
+}
 
 float ToPositiveDegrees(float radians)
 {
     const float degrees = radians * kRadToDeg;
     // Rounding noise just below zero must not read as a full turn.
     return degrees < -1e-4f ? degrees + 360.0f : degrees > 0.0f ? degrees : 0.0f;
+}
+
+/// The turn about one axis. Most of the angles that poses and clips write are none at all, and the sine and cosine of
+/// a zero half angle are known exactly: the zero itself, with its sign, and one.
+Quaternion TurnAbout(float radians, Vector3 axis)
+{
+    const float half = radians * 0.5f;
+    const bool isNone = half == 0.0f;
+    return Quaternion(isNone ? 1.0f : std::cos(half), axis * (isNone ? half : std::sin(half)));
 }
 
 } // namespace
@@ -20,8 +38,7 @@ Quaternion Euler(Vector3 angles)
 
 Quaternion Euler(float x, float y, float z)
 {
-    return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
-           glm::angleAxis(z * kDegToRad, kForward);
+    return TurnAbout(y * kDegToRad, kUp) * TurnAbout(x * kDegToRad, kRight) * TurnAbout(z * kDegToRad, kForward);
 }
 
 Vector3 EulerAngles(Quaternion rotation)
@@ -51,7 +68,7 @@ Quaternion LookRotation(Vector3 forward, Vector3 up)
     forward = Normalized(forward);
     if (IsZero(forward))
         return kIdentity;
-    const Vector3 right = Normalized(Cross(Normalized(up), forward));
+    const Vector3 right = Normalized(Cross(NormalizedUp(up), forward));
     if (IsZero(right))
         return FromToRotation(kForward, forward);
     return Normalized(glm::quat_cast(glm::mat3(right, Cross(forward, right), forward)));

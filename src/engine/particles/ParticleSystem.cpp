@@ -38,7 +38,9 @@ public:
     {
         if (phase != Phase::Particles)
             return;
-        std::erase_if(_systems, [this](const Ref<ParticleSystem>& system) {
+        std::erase_if(_systems, [this](const Ref<ParticleSystem>& reference) {
+            // A step runs no one else's code, so the system outlives it.
+            ParticleSystem* system = reference.Get();
             if (!system)
                 return true;
             system->Step(_random);
@@ -240,13 +242,17 @@ void ParticleSystem::Move(float deltaTime)
     // Most systems have no drag, and the factor would be exactly 1.
     const float damping = _drag == 0 ? 1 : std::exp(-_drag * deltaTime);
     const Vector3 down = _local && _gravity != 0 ? Inverse(GetTransform()->Rotation()) * kDown : kDown;
+    bool hasExpired = false;
     for (Particle& particle : _particles) {
         particle.velocity = particle.velocity * damping + down * (_gravity * particle.scale * deltaTime);
         particle.position += particle.velocity * deltaTime;
         particle.angle += particle.spin * deltaTime;
         particle.age += deltaTime;
+        hasExpired |= particle.age >= particle.lifetime;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    // On most frames no particle's time is up, and the list need not be searched again.
+    if (hasExpired)
+        std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
 void ParticleSystem::Emit(float deltaTime, RandomStream& random)

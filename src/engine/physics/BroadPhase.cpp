@@ -35,7 +35,7 @@ BroadPhase::Span BroadPhase::Cover(float min, float max)
     return {static_cast<unsigned>(first) % kLineCount, static_cast<unsigned>(std::max(count, 0))};
 }
 
-void BroadPhase::Place(std::size_t slot, Region region)
+void BroadPhase::Move(std::size_t slot, Region region)
 {
     if (slot >= _regions.size()) {
         _regions.resize(slot + 1);

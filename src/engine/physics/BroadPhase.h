@@ -13,6 +13,9 @@ namespace engine {
 /// Each column and each row of a grid that wraps around keeps one bit per slot; a query intersects the two.
 class BroadPhase {
 public:
+    using Bits = std::uint64_t;
+    static constexpr std::size_t kSlotsPerBlock = 64;
+
     /// A run of columns or rows.
     struct Span {
         unsigned first = 0;
@@ -32,10 +35,19 @@ public:
     static Region Cover(Vector3 min, Vector3 max);
 
     /// An empty region takes the slot off the grid.
-    void Place(std::size_t slot, Region region);
+    void Place(std::size_t slot, Region region)
+    {
+        // Most moves stay within the cells that the slot already covers.
+        if (slot >= _regions.size() || _regions[slot] != region)
+            Move(slot, region);
+    }
 
+    /// The number of blocks of slots that the grid has room for.
+    std::size_t BlockCount() const { return _blockCount; }
+
+    /// A filter, when given, holds a bit for each slot that may be visited, in at least `BlockCount` blocks.
     template <class Visitor>
-    void ForEachIn(Region region, Visitor&& visit) const
+    void ForEachIn(Region region, const Bits* filter, Visitor&& visit) const
     {
         for (std::size_t first = 0; first < _blockCount; first += kBlocksAtOnce) {
             Gathered columns{};
@@ -43,7 +55,8 @@ public:
             Gather(region.columns, 0, first, columns);
             Gather(region.rows, kLineCount, first, rows);
             for (std::size_t block = 0; block < kBlocksAtOnce; ++block) {
-                for (Bits bits = columns[block] & rows[block]; bits != 0; bits &= bits - 1)
+                const Bits bitsIn = columns[block] & rows[block];
+                for (Bits bits = filter ? bitsIn & filter[first + block] : bitsIn; bits != 0; bits &= bits - 1)
                     visit((first + block) * kSlotsPerBlock + static_cast<std::size_t>(std::countr_zero(bits)));
             }
         }
@@ -51,10 +64,8 @@ public:
 
 private:
     static constexpr unsigned kLineCount = 64;
-    static constexpr std::size_t kSlotsPerBlock = 64;
     static constexpr std::size_t kBlocksAtOnce = 8;
 
-    using Bits = std::uint64_t;
     using Gathered = std::array<Bits, kBlocksAtOnce>;
 
     static Span Cover(float min, float max);
@@ -69,6 +80,7 @@ private:
         }
     }
 
+    void Move(std::size_t slot, Region region);
     void Toggle(Span span, unsigned firstLine, std::size_t slot);
     /// Keeps the bits already set.
     void Grow(std::size_t blockCount);

@@ -33,10 +33,19 @@ Ref<Rigidbody> Collider::FindRigidbody() const
 
 Shape Collider::GetShape() const
 {
-    const Transform& transform = *GetTransform();
-    Shape shape{.center = transform.TransformPoint(_center), .axes = glm::mat3_cast(transform.Rotation())};
-    Measure(shape, glm::abs(transform.WorldScale()));
+    Shape shape;
+    Reshape(shape);
     return shape;
+}
+
+void Collider::Reshape(Shape& shape) const
+{
+    const Transform& transform = *GetTransform();
+    shape.center = transform.TransformPoint(_center);
+    shape.axes = glm::mat3_cast(transform.Rotation());
+    shape.halfExtents = kZero;
+    shape.radius = 0.0f;
+    Measure(shape, glm::abs(transform.WorldScale()));
 }
 
 void Collider::OnTransformChanged()
@@ -107,8 +116,10 @@ void CapsuleCollider::SetDimensions(float radius, float height)
 
 void CapsuleCollider::Measure(Shape& shape, Vector3 scale) const
 {
+    // The two axes across the rod, in turn after its own.
+    constexpr int kAcross[3][2] = {{1, 2}, {2, 0}, {0, 1}};
     const int axis = static_cast<int>(_axis);
-    shape.radius = _radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    shape.radius = _radius * std::max(scale[kAcross[axis][0]], scale[kAcross[axis][1]]);
     shape.halfExtents[axis] = std::max(_height * scale[axis] * 0.5f - shape.radius, 0.0f);
 }
 

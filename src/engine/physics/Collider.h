@@ -31,6 +31,8 @@ public:
     }
 
     Shape GetShape() const;
+    /// Writes the shape over one kept elsewhere.
+    void Reshape(Shape& shape) const;
     Bounds GetBounds() const { return GetShape().GetBounds(); }
     Vector3 ClosestPoint(Vector3 point) const { return GetShape().ClosestPoint(point); }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::size_t ColliderIndex::Add(Collider& collider)
@@ -12,8 +14,11 @@ std::size_t ColliderIndex::Add(Collider& collider)
     _freeSlots.pop_back();
 
     _entries[slot].collider = &collider;
+    _entries[slot].object = collider.GetGameObject().Get();
     _entries[slot].serial = ++_lastSerial;
     MarkMoved(slot);
+    for (LayerFilter& filter : _filters)
+        Mark(filter, slot);
     return slot;
 }
 
@@ -22,6 +27,8 @@ void ColliderIndex::Remove(std::size_t slot)
     _entries[slot].collider = nullptr;
     _grid.Place(slot, {});
     _freeSlots.push_back(slot);
+    for (LayerFilter& filter : _filters)
+        Mark(filter, slot);
 }
 
 void ColliderIndex::MarkMoved(std::size_t slot)
@@ -36,7 +43,7 @@ std::span<const ColliderIndex::Entry> ColliderIndex::Entries()
     return _entries;
 }
 
-void ColliderIndex::Refresh()
+void ColliderIndex::MeasureMoved()
 {
     for (const std::size_t slot : _movedSlots) {
         Entry& entry = _entries[slot];
@@ -44,13 +51,45 @@ void ColliderIndex::Refresh()
         if (!entry.collider)
             continue;
 
-        entry.shape = entry.collider->GetShape();
+        entry.collider->Reshape(entry.shape);
         const Vector3 reach = entry.shape.Reach();
         entry.min = entry.shape.center - reach;
         entry.max = entry.shape.center + reach;
         _grid.Place(slot, BroadPhase::Cover(entry.min, entry.max));
     }
     _movedSlots.clear();
+}
+
+const BroadPhase::Bits* ColliderIndex::FilterFor(LayerMask mask)
+{
+    if (mask == LayerMask::All())
+        return nullptr;
+
+    auto filter = std::ranges::find(_filters, mask, &LayerFilter::mask);
+    if (filter == _filters.end())
+        filter = _filters.insert(filter, {.mask = mask, .layersSeen = GameObject::LayersSet() - 1});
+    if (filter->layersSeen != GameObject::LayersSet()) {
+        filter->slots.assign(_grid.BlockCount(), 0);
+        for (std::size_t slot = 0; slot < _entries.size(); ++slot)
+            Mark(*filter, slot);
+        filter->layersSeen = GameObject::LayersSet();
+    }
+    if (filter->slots.size() < _grid.BlockCount())
+        filter->slots.resize(_grid.BlockCount());
+    return filter->slots.data();
+}
+
+void ColliderIndex::Mark(LayerFilter& filter, std::size_t slot)
+{
+    const std::size_t block = slot / BroadPhase::kSlotsPerBlock;
+    if (block >= filter.slots.size())
+        filter.slots.resize(block + 1);
+    const BroadPhase::Bits bit = BroadPhase::Bits{1} << (slot % BroadPhase::kSlotsPerBlock);
+    const Entry& entry = _entries[slot];
+    if (entry.collider && filter.mask.Contains(entry.object->Layer()))
+        filter.slots[block] |= bit;
+    else
+        filter.slots[block] &= ~bit;
 }
 
 } // namespace engine

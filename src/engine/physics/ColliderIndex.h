@@ -13,8 +13,9 @@ namespace engine {
 class ColliderIndex {
 public:
     struct Entry {
-        Collider* collider = nullptr; // null in a free slot
-        std::uint64_t serial = 0;     // new each time a collider is enabled
+        Collider* collider = nullptr;       // null in a free slot
+        const GameObject* object = nullptr; // the collider's, which it keeps for its whole life
+        std::uint64_t serial = 0;           // new each time a collider is enabled
         Shape shape;
         Vector3 min;
         Vector3 max;
@@ -33,7 +34,7 @@ public:
     void ForEachNear(Vector3 min, Vector3 max, LayerMask mask, Visitor&& visit)
     {
         Refresh();
-        _grid.ForEachIn(BroadPhase::Cover(min, max), [&](std::size_t slot) {
+        _grid.ForEachIn(BroadPhase::Cover(min, max), FilterFor(mask), [&](std::size_t slot) {
             if (Matches(_entries[slot], min, max, mask))
                 visit(std::as_const(_entries[slot]));
         });
@@ -43,15 +44,32 @@ private:
     static bool Matches(const Entry& entry, const Vector3& min, const Vector3& max, LayerMask mask)
     {
         return entry.min.x <= max.x && entry.max.x >= min.x && entry.min.z <= max.z && entry.max.z >= min.z &&
-               entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(entry.collider->GetGameObject()->Layer());
+               entry.min.y <= max.y && entry.max.y >= min.y && mask.Contains(entry.object->Layer());
     }
 
-    void Refresh();
+    /// The slots whose collider is on a layer of a mask, a bit for each, so that a query passes over the others
+    /// without reading them. It is made again after a layer is set anywhere.
+    struct LayerFilter {
+        LayerMask mask;
+        std::vector<BroadPhase::Bits> slots;
+        std::uint64_t layersSeen = 0;
+    };
+
+    void Refresh()
+    {
+        if (!_movedSlots.empty())
+            MeasureMoved();
+    }
+    void MeasureMoved();
+    /// Null for the mask of all layers.
+    const BroadPhase::Bits* FilterFor(LayerMask mask);
+    void Mark(LayerFilter& filter, std::size_t slot);
 
     std::vector<Entry> _entries;
     std::vector<std::size_t> _freeSlots;
     std::vector<std::size_t> _movedSlots;
     BroadPhase _grid;
+    std::vector<LayerFilter> _filters; // few: the queries use a handful of masks
     std::uint64_t _lastSerial = 0;
 };
 

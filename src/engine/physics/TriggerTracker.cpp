@@ -23,6 +23,9 @@ std::size_t HashOf(const std::pair<std::uint64_t, std::uint64_t>& serials)
 
 void TellListeners(GameObject& object, Message message, const Ref<Collider>& other)
 {
+    // Most objects in a contact have no listener, which a remembered lookup tells at once.
+    if (!object.GetComponent<ITriggerListener>())
+        return;
     for (const Ref<ITriggerListener>& listener :
          object.GetComponents<ITriggerListener, PooledVector<Ref<ITriggerListener>>>()) {
         if (other && listener && Cast<Component>(listener)->IsActiveAndEnabled())
@@ -79,7 +82,7 @@ void TriggerTracker::FindContacts(ColliderIndex& colliders)
             if (isFoundTheOtherWay || !trigger.shape.Overlaps(other.shape))
                 return;
             if (CanMeet(*trigger.collider, body, *other.collider))
-                Note({std::minmax(trigger.serial, other.serial), trigger.collider, other.collider});
+                Note(std::minmax(trigger.serial, other.serial), *trigger.collider, *other.collider);
         });
     }
     std::sort(_begun.begin(), _begun.end());
@@ -98,20 +101,20 @@ void TriggerTracker::IndexContacts()
     }
 }
 
-void TriggerTracker::Note(const Contact& contact)
+void TriggerTracker::Note(Serials serials, Collider& trigger, Collider& visitor)
 {
     const std::size_t mask = _indexBySerials.size() - 1;
-    for (std::size_t place = HashOf(contact.serials) & mask; _indexBySerials[place] != kNoContact;
-         place = (place + 1) & mask) {
+    for (std::size_t place = HashOf(serials) & mask; _indexBySerials[place] != kNoContact; place = (place + 1) & mask) {
         Contact& known = _contacts[_indexBySerials[place]];
-        if (known.serials == contact.serials) {
+        if (known.serials == serials) {
             // The same pair of lives, though a collider made a trigger since may have swapped the sides.
-            known = contact;
+            if (known.trigger != &trigger)
+                std::swap(known.trigger, known.visitor);
             known.isFoundAgain = true;
             return;
         }
     }
-    _begun.push_back(contact);
+    _begun.push_back({serials, &trigger, &visitor});
 }
 
 void TriggerTracker::ReportExits()

@@ -29,7 +29,7 @@ private:
     void FindContacts(ColliderIndex& colliders);
     void IndexContacts();
     /// Marks a contact that was there before as found again, or else keeps it as begun.
-    void Note(const Contact& contact);
+    void Note(Serials serials, Collider& trigger, Collider& visitor);
     void ReportExits();
     void ReportEntries();
     /// Keeps those found again and those begun.

@@ -22,7 +22,7 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& type)
 Bounds TrailRenderer::GetBounds() const
 {
     Bounds bounds{GetTransform()->Position(), kZero};
-    for (const Point& point : _points)
+    for (const Point& point : Points())
         bounds.Encapsulate(point.position);
     bounds.size += std::max(_startWidth, _endWidth);
     return bounds;
@@ -39,26 +39,32 @@ void TrailRenderer::LateUpdate()
     Age(Time::DeltaTime());
     if (_emitting)
         Extend(GetTransform()->Position());
-    else if (!_points.empty())
+    else if (!Points().empty())
         _points.back().endsStroke = true;
 }
 
 void TrailRenderer::Age(float deltaTime)
 {
-    for (Point& point : _points)
+    const std::span<Point> live = std::span(_points).subspan(_expired);
+    for (Point& point : live)
         point.age += deltaTime;
-    // All age alike and the oldest come first, so those that have lasted their time lead.
-    const auto young = std::ranges::find_if(_points, [&](const Point& point) { return point.age < _time; });
-    _points.erase(_points.begin(), young);
+    // All age alike and the oldest come first, so those that have lasted their time lead. They are dropped only once
+    // they outnumber the rest, so that the points that remain are seldom moved.
+    const auto young = std::ranges::find_if(live, [&](const Point& point) { return point.age < _time; });
+    _expired += static_cast<std::size_t>(young - live.begin());
+    if (_expired >= _points.size() - _expired) {
+        _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(_expired));
+        _expired = 0;
+    }
 }
 
 void TrailRenderer::Extend(Vector3 position)
 {
-    if (!_points.empty() && Approximately(_points.back().position, position))
+    if (!Points().empty() && Approximately(_points.back().position, position))
         return;
     // The newest point rides with the transform until it is far enough from the one before to stay.
     const size_t count = _points.size();
-    const bool isRiding = count >= 2 && !_points[count - 1].endsStroke && !_points[count - 2].endsStroke &&
+    const bool isRiding = Points().size() >= 2 && !_points[count - 1].endsStroke && !_points[count - 2].endsStroke &&
                           Distance(_points[count - 2].position, _points[count - 1].position) < _minDistance;
     if (isRiding)
         _points.pop_back();
@@ -68,10 +74,11 @@ void TrailRenderer::Extend(Vector3 position)
 void TrailRenderer::Paint(QuadPainter& painter, Quaternion view) const
 {
     std::vector<QuadPainter::Joint> stroke;
-    for (const Point& point : _points) {
+    const std::span<const Point> points = Points();
+    for (const Point& point : points) {
         const float faded = InverseLerp(0, _time, point.age);
         stroke.push_back({point.position, Lerp(_startWidth, _endWidth, faded), Lerp(Color::White(), _endColor, faded)});
-        if (point.endsStroke || &point == &_points.back()) {
+        if (point.endsStroke || &point == &points.back()) {
             painter.AddRibbon(stroke, view * kForward);
             stroke.clear();
         }

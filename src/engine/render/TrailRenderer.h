@@ -2,6 +2,8 @@
 
 #include "engine/render/EffectRenderer.h"
 
+#include <span>
+
 namespace engine {
 
 /// A fading ribbon along the way its transform has just come. Disabling it wipes the trail.
@@ -17,8 +19,12 @@ public:
     bool IsEmitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
 
-    int PositionCount() const { return static_cast<int>(_points.size()); }
-    void Clear() { _points.clear(); }
+    int PositionCount() const { return static_cast<int>(Points().size()); }
+    void Clear()
+    {
+        _points.clear();
+        _expired = 0;
+    }
 
     Bounds GetBounds() const override;
 
@@ -33,6 +39,8 @@ private:
     void LateUpdate() override;
     void Paint(QuadPainter& painter, Quaternion view) const override;
 
+    /// Those that have not yet lasted their time, oldest first.
+    std::span<const Point> Points() const { return std::span(_points).subspan(_expired); }
     void Age(float deltaTime);
     void Extend(Vector3 position);
 
@@ -43,6 +51,7 @@ private:
     float _minDistance = 0.1f;
     bool _emitting = true;
     std::vector<Point> _points; // oldest first
+    std::size_t _expired = 0;   // points at the front that have lasted their time but are still kept
 };
 
 } // namespace engine

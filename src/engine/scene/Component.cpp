@@ -138,6 +138,13 @@ bool Component::ShouldBeLive() const
 
 void Component::Refresh()
 {
+    Scenes* scenes = nullptr;
+    Refresh(scenes);
+}
+
+void Component::Refresh(Scenes*& scenes)
+{
+    const auto lists = [&scenes]() -> Scenes& { return scenes ? *scenes : *(scenes = &GetSystem<Scenes>()); };
     if (!_isAwake && !_isDying && _gameObject->IsActiveInHierarchy()) {
         _isAwake = true;
         Run(&Component::Awake);
@@ -148,11 +155,11 @@ void Component::Refresh()
     // Any step may change the object's state again and come back here; the flags are set first for that reason.
     const bool wasLive = std::exchange(_isLive, ShouldBeLive());
     if (_isLive && !wasLive) {
-        GetSystem<Scenes>().Enlist(*this);
+        lists().Enlist(*this);
         Run(&Component::OnEnable);
     } else if (!_isLive) {
         if (wasLive)
-            GetSystem<Scenes>().Delist(*this);
+            lists().Delist(*this);
         if (std::optional<CancellationSource> life = std::exchange(_life, std::nullopt))
             RunGuarded([&] { life->Cancel(); });
         if (wasLive)

@@ -11,6 +11,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Scenes;
 class Transform;
 
 /// A handle to a running routine; unlike a flow it may be ignored.
@@ -165,6 +166,8 @@ private:
 
     /// Runs whichever of the wake, enable and disable steps are due.
     void Refresh();
+    /// The same for one of many, which look the scenes up once between them, when one first needs them.
+    void Refresh(Scenes*& scenes);
     bool ShouldBeLive() const;
     void Run(void (Component::*step)());
     /// Logs the exception being handled as this component's.

@@ -215,8 +215,9 @@ void GameObject::RefreshActivity()
 
 void GameObject::Refresh(std::span<Component* const> components)
 {
+    Scenes* scenes = nullptr;
     for (Component* component : components)
-        component->Refresh();
+        component->Refresh(scenes);
 }
 
 void GameObject::PropagateActivity(PooledVector<Component*>& affected)

@@ -27,7 +27,13 @@ public:
     std::string Path() const;
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer)
+    {
+        _layer = layer;
+        ++_layersSet;
+    }
+    /// Counts the calls to `SetLayer` on any object, so that what sorts objects by layer knows when to look again.
+    static std::uint64_t LayersSet() { return _layersSet; }
 
     Ref<Transform> GetTransform() const { return _transform; }
     Scene& GetScene() const;
@@ -86,6 +92,8 @@ private:
         const Type* type = nullptr;
         void* component = nullptr;
     };
+
+    static inline std::uint64_t _layersSet = 0;
 
     std::string _name;
     int _layer = 0;

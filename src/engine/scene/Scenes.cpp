@@ -7,9 +7,8 @@
 namespace engine {
 
 Scenes::Scenes()
-    : _updateLists{UpdateList(Component::kFixedUpdate, &Component::FixedUpdate),
-                   UpdateList(Component::kUpdate, &Component::Update),
-                   UpdateList(Component::kLateUpdate, &Component::LateUpdate)}
+    : _updateLists{UpdateList(Component::kFixedUpdate), UpdateList(Component::kUpdate),
+                   UpdateList(Component::kLateUpdate)}
 {
     _persistent.Wake();
 }

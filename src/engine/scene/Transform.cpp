@@ -51,6 +51,17 @@ void Transform::SetPosition(Vector3 position)
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
+Vector3 Transform::PositionFromParent() const
+{
+    const Transform* parent = ParentOrNull();
+    if (!_isStale || !parent)
+        return Position();
+    // The last column of the product in ComputeWorldPose, term by term in its order.
+    const Matrix4& above = parent->LocalToWorld();
+    const Vector3 local = LocalPosition();
+    return Vector3(above[0] * local.x + above[1] * local.y + above[2] * local.z + above[3] * 1.0f);
+}
+
 void Transform::SetRotation(Quaternion rotation)
 {
     const Transform* parent = ParentOrNull();
@@ -157,8 +168,11 @@ void Transform::MarkMoved()
         return;
     for (TransformWatcher* watcher : _watchers)
         watcher->OnTransformChanged();
-    for (const auto& child : _gameObject->_children)
-        child->_transform->MarkMoved();
+    // A stale child has nothing below it to tell, so it is passed over without a call.
+    for (const auto& child : _gameObject->_children) {
+        if (Transform& below = *child->_transform; !below._isStale)
+            below.MarkMoved();
+    }
 }
 
 void Transform::TellAncestryChanged()
@@ -176,12 +190,21 @@ void Transform::ComputeWorldPose() const
         local[axis] *= _localScale[axis];
     local[3] = Vector4(LocalPosition(), 1);
 
-    const std::uint32_t changeCount = _world.changeCount + 1;
+    // Written part by part, straight into the pose, rather than through a whole new one.
+    ++_world.changeCount;
     if (const Transform* parent = ParentOrNull()) {
         const WorldPose& above = parent->World();
-        _world = {above.matrix * local, above.rotation * _localRotation, above.scale * _localScale, changeCount};
+        // The product column by column, in the library's order, so that nothing is copied on the way.
+        for (int column = 0; column < 4; ++column) {
+            _world.matrix[column] = above.matrix[0] * local[column][0] + above.matrix[1] * local[column][1] +
+                                    above.matrix[2] * local[column][2] + above.matrix[3] * local[column][3];
+        }
+        _world.rotation = above.rotation * _localRotation;
+        _world.scale = above.scale * _localScale;
     } else {
-        _world = {local, _localRotation, _localScale, changeCount};
+        _world.matrix = local;
+        _world.rotation = _localRotation;
+        _world.scale = _localScale;
     }
     _isStale = false;
 }

@@ -36,6 +36,9 @@ public:
 
     Vector3 Position() const { return Vector3(LocalToWorld()[3]); }
     void SetPosition(Vector3 position);
+    /// The same bits as `Position`, but while the pose is stale it is worked out from the parent's pose alone, which
+    /// suits an object that is about to be moved again: its own pose would only go stale once more.
+    Vector3 PositionFromParent() const;
     Quaternion Rotation() const { return World().rotation; }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);

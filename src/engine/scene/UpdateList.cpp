@@ -2,20 +2,20 @@
 
 namespace engine {
 
-void UpdateList::Add(Component& component)
+void UpdateList::Append(Component& component)
 {
-    int& index = component._listIndices[_kind];
-    if (index == Component::kUnlisted) {
-        index = static_cast<int>(_components.size());
-        _components.push_back(&component);
-    }
+    component._listIndices[_kind] = static_cast<int>(_components.size());
+    _components.push_back(&component);
 }
 
 void UpdateList::Remove(Component& component)
 {
     int& index = component._listIndices[_kind];
-    if (index >= 0)
-        _components[std::exchange(index, Component::kUnlisted)] = nullptr;
+    if (index >= 0) {
+        const auto hole = static_cast<std::size_t>(std::exchange(index, Component::kUnlisted));
+        _components[hole] = nullptr;
+        _firstHole = std::min(_firstHole, hole);
+    }
 }
 
 void UpdateList::Exclude(Component& component)
@@ -26,10 +26,32 @@ void UpdateList::Exclude(Component& component)
 
 void UpdateList::Run()
 {
-    if (std::erase(_components, nullptr) > 0) {
-        for (int index = 0; Component * component : _components)
-            component->_listIndices[_kind] = index++;
+    // The components before the first gap keep their places, and their indices. The list is read into locals once,
+    // since the store to each component's index would otherwise make every step reload it.
+    if (_firstHole != kNoHole) {
+        Component** const components = _components.data();
+        const std::size_t size = _components.size();
+        const int kind = _kind;
+        std::size_t kept = _firstHole;
+        for (std::size_t i = _firstHole; i < size; ++i) {
+            if (Component* component = components[i]) {
+                component->_listIndices[kind] = static_cast<int>(kept);
+                components[kept++] = component;
+            }
+        }
+        _components.resize(kept);
+        _firstHole = kNoHole;
     }
+    switch (_kind) {
+    case Component::kFixedUpdate: RunSteps<&Component::FixedUpdate>(); break;
+    case Component::kUpdate: RunSteps<&Component::Update>(); break;
+    case Component::kLateUpdate: RunSteps<&Component::LateUpdate>(); break;
+    }
+}
+
+template <void (Component::*Step)()>
+void UpdateList::RunSteps()
+{
     // One guard for the whole run rather than one a component, since most runs throw nothing: a component that
     // throws is reported, and the run goes on after it.
     const std::size_t count = _components.size();
@@ -38,7 +60,7 @@ void UpdateList::Run()
         try {
             for (; i < count; ++i) {
                 if ((component = _components[i]))
-                    (component->*_step)();
+                    (component->*Step)();
             }
         } catch (...) {
             component->ReportFailure();

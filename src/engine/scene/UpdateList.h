@@ -7,9 +7,14 @@ namespace engine {
 /// The components that receive one kind of per-frame step, in the order they were enabled.
 class UpdateList {
 public:
-    UpdateList(int kind, void (Component::*step)()) : _kind(kind), _step(step) {}
+    explicit UpdateList(int kind) : _kind(kind) {}
 
-    void Add(Component& component);
+    /// Most calls find the component listed already, or never to be, and return at once.
+    void Add(Component& component)
+    {
+        if (component._listIndices[_kind] == Component::kUnlisted)
+            Append(component);
+    }
     void Remove(Component& component);
     /// Removes a component for good.
     void Exclude(Component& component);
@@ -18,9 +23,16 @@ public:
     void Run();
 
 private:
+    void Append(Component& component);
+    /// The step is named at compile time, so that each call goes straight to the component's override.
+    template <void (Component::*Step)()>
+    void RunSteps();
+
+    static constexpr std::size_t kNoHole = std::numeric_limits<std::size_t>::max();
+
     int _kind;
-    void (Component::*_step)();
     std::vector<Component*> _components; // a removal leaves a null until the next run
+    std::size_t _firstHole = kNoHole;    // the first null left, where the next run starts to close the gaps
 };
 
 } // namespace engine

@@ -24,7 +24,10 @@ float EaseIn(Shape shape, float t, float amplitude, float period)
     case Shape::Elastic: break;
     }
     amplitude = std::max(amplitude, 1.0f);
-    return -amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1) * kFullTurn / period - std::asin(1 / amplitude));
+    // Most springs overshoot by no more than the least amplitude, whose phase is the same every step.
+    static const float kLeastPhase = std::asin(1.0f);
+    const float phase = amplitude == 1.0f ? kLeastPhase : std::asin(1 / amplitude);
+    return -amplitude * std::exp2(10 * (t - 1)) * std::sin((t - 1) * kFullTurn / period - phase);
 }
 
 } // namespace

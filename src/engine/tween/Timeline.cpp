@@ -9,6 +9,12 @@ namespace {
 // Summed frame times fall a hair short of round durations.
 constexpr float kTimeTolerance = 1e-5f;
 
+/// The loops wholly played, given how many have been played; most tweens are in their first, which needs no call.
+int WholeLoops(float loops)
+{
+    return loops < 1.0f ? 0 : FloorToInt(loops);
+}
+
 } // namespace
 
 Timeline::Timeline(Ref<const Object> target, float duration, Tween::Begin begin)
@@ -46,6 +52,13 @@ void Timeline::Kill(Finish finish)
         _ended->Complete();
 }
 
+void Timeline::Replay()
+{
+    Kill(Finish::No);
+    Reset();
+    ++_round;
+}
+
 float Timeline::TotalTime() const
 {
     return _loops < 0 ? kInfinity : _delay + _duration * static_cast<float>(_loops);
@@ -75,13 +88,14 @@ void Timeline::Call(const Tween::Callback& callback) const
 
 void Timeline::Seek(float time)
 {
-    time = std::min(time, TotalTime());
+    const float totalTime = TotalTime();
+    time = std::min(time, totalTime);
     if (std::exchange(_time, time) == time || (time < _delay && !_apply))
         return;
 
-    const bool isAtEnd = time == TotalTime();
+    const bool isAtEnd = time == totalTime;
     const float played = std::max(0.0f, time - _delay);
-    const int loop = isAtEnd ? _loops - 1 : _duration > 0 ? FloorToInt(played / _duration) : 0;
+    const int loop = isAtEnd ? _loops - 1 : _duration > 0 ? WholeLoops(played / _duration) : 0;
     const auto positionIn = [this](int inLoop, float offset) {
         return _loopType == LoopType::Yoyo && inLoop % 2 == 1 ? _duration - offset : offset;
     };
@@ -147,6 +161,20 @@ void Timeline::MarkOver()
         if (auto& ended = step.timeline->_ended)
             ended->Complete();
     }
+}
+
+void Timeline::Reset()
+{
+    // As it was made: the start values are read again when it next begins.
+    _time = kNotStarted;
+    _position = 0;
+    _loop = 0;
+    _isEnding = false;
+    _isOver = false;
+    _apply = nullptr;
+    _ended.reset();
+    for (const Step& step : _steps)
+        step.timeline->Reset();
 }
 
 } // namespace engine

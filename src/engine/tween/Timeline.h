@@ -12,10 +12,14 @@ public:
     bool IsOver() const { return _isOver; }
     bool IsNested() const { return _isNested; }
     bool HasTarget(Ref<const Object> target) const { return _target == target; }
+    /// How many times it has been played again; a queue entry from an earlier play is stale.
+    std::uint32_t Round() const { return _round; }
 
     /// Plays one frame.
     void Advance();
     void Kill(Finish finish);
+    /// Ends this play where it is, and makes it ready to play again from its start, its settings kept.
+    void Replay();
 
 private:
     friend class Sequence;
@@ -39,6 +43,7 @@ private:
     void MoveTo(float position);
     void Rewind();
     void MarkOver();
+    void Reset();
 
     Ref<const Object> _target;
     float _duration;
@@ -63,6 +68,7 @@ private:
     bool _isEnding = false;
     bool _isOver = false;
     std::optional<AsyncSource<>> _ended;
+    std::uint32_t _round = 0;
 };
 
 } // namespace engine

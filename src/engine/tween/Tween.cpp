@@ -15,28 +15,43 @@ public:
         if (phase != Phase::Tweens)
             return;
         // By index: callbacks start more tweens, which play from the next frame.
-        for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
-            if (IsPlaying(timelines[i]))
-                timelines[i]->Advance();
+        for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+            if (IsPlaying(_entries[i]))
+                _entries[i].timeline->Advance();
         }
-        std::erase_if(timelines, std::not_fn(&IsPlaying));
+        std::erase_if(_entries, std::not_fn(&IsPlaying));
+    }
+
+    const std::shared_ptr<Timeline>& Queue(std::shared_ptr<Timeline> timeline)
+    {
+        const std::uint32_t round = timeline->Round();
+        return _entries.emplace_back(std::move(timeline), round).timeline;
     }
 
     std::vector<std::shared_ptr<Timeline>> PlayingOn(Ref<const Object> target) const
     {
         std::vector<std::shared_ptr<Timeline>> found;
-        std::ranges::copy_if(timelines, std::back_inserter(found),
-                             [&](const auto& timeline) { return IsPlaying(timeline) && timeline->HasTarget(target); });
+        for (const Entry& entry : _entries) {
+            if (IsPlaying(entry) && entry.timeline->HasTarget(target))
+                found.push_back(entry.timeline);
+        }
         return found;
     }
 
-    std::vector<std::shared_ptr<Timeline>> timelines;
-
 private:
-    static bool IsPlaying(const std::shared_ptr<Timeline>& timeline)
+    /// A kept timeline played again is queued anew, behind the tweens made before; its earlier entry lapses.
+    struct Entry {
+        std::shared_ptr<Timeline> timeline;
+        std::uint32_t round = 0;
+    };
+
+    static bool IsPlaying(const Entry& entry)
     {
-        return !timeline->IsOver() && !timeline->IsNested();
+        const Timeline& timeline = *entry.timeline;
+        return !timeline.IsOver() && !timeline.IsNested() && timeline.Round() == entry.round;
     }
+
+    std::vector<Entry> _entries;
 };
 
 Async<> AwaitUnlessCancelled(Tween tween, CancellationToken token)
@@ -48,7 +63,7 @@ Async<> AwaitUnlessCancelled(Tween tween, CancellationToken token)
 } // namespace
 
 Tween::Tween(Ref<const Object> target, float duration, Begin begin)
-    : _timeline(GetSystem<Tweens>().timelines.emplace_back(Make<Timeline>(target, duration, std::move(begin))))
+    : _timeline(GetSystem<Tweens>().Queue(Make<Timeline>(target, duration, std::move(begin))))
 {}
 
 Tween Tween::SetEase(Ease ease, float amplitude, float period) const
@@ -173,6 +188,18 @@ Sequence Sequence::AppendInterval(float seconds) const
 Sequence Sequence::AppendCallback(Callback callback) const
 {
     return _timeline ? Append(Tween(_timeline->_target, 0, nullptr).OnComplete(std::move(callback))) : *this;
+}
+
+KeptTween::KeptTween(const Tween& tween) : _timeline(Share(tween._timeline)) {}
+
+Tween KeptTween::Replay() const
+{
+    Tween tween;
+    if (_timeline) {
+        _timeline->Replay();
+        tween._timeline = GetSystem<Tweens>().Queue(_timeline);
+    }
+    return tween;
 }
 
 void KillTweens(Ref<const Object> target, Finish finish)

@@ -58,6 +58,7 @@ public:
     Async<> operator co_await() const;
 
 protected:
+    friend class KeptTween;
     friend class Sequence;
 
     Ref<Timeline> _timeline;
@@ -76,6 +77,22 @@ public:
     Sequence Insert(float time, Tween step) const;
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Callback callback) const;
+};
+
+/// Keeps a tween after it ends, so that one played again and again need not be built each time. Playing it again
+/// does what building it anew at that moment would: it ends the play before where it is, reads its start values
+/// when it begins, and plays after the tweens made before. It must be no step of a sequence, and is not to be played
+/// again from its own callbacks.
+class KeptTween {
+public:
+    KeptTween() = default;
+    explicit KeptTween(const Tween& tween);
+
+    explicit operator bool() const { return !!_timeline; }
+    Tween Replay() const;
+
+private:
+    std::shared_ptr<Timeline> _timeline;
 };
 
 /// Kills the tweens of a target and the sequences that it owns.

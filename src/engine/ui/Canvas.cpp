@@ -5,6 +5,17 @@
 #include "engine/ui/InterfaceSystem.h"
 
 namespace engine {
+namespace {
+
+// The same turn as the rectangle's own world pose gives, without working out the rest of that pose: a canvas on a unit
+// goes stale each time the unit moves, and nothing else may need its pose before the next move.
+Quaternion WorldRotation(const RectTransform& rect)
+{
+    const Ref<Transform> parent = rect.Parent();
+    return parent ? parent->Rotation() * rect.LocalRotation() : rect.LocalRotation();
+}
+
+} // namespace
 
 REGISTER_TYPES(Canvas);
 
@@ -63,10 +74,15 @@ float Canvas::ScaleFactorFor(Vector2 screenSize)
 
 void Canvas::Fit()
 {
-    RectTransform& rect = GetRectTransform();
+    Fit(Camera::Main());
+}
+
+void Canvas::Fit(const Camera* mainCamera)
+{
+    RectTransform& rect = OwnRect();
     if (_mode == CanvasMode::World) {
-        const Camera* camera = _facesCamera ? EventCamera() : nullptr;
-        if (camera && !Approximately(rect.Rotation(), camera->GetTransform()->Rotation()))
+        const Camera* camera = !_facesCamera ? nullptr : _camera ? _camera.Get() : mainCamera;
+        if (camera && !Approximately(WorldRotation(rect), camera->GetTransform()->Rotation()))
             rect.SetRotation(camera->GetTransform()->Rotation());
         return;
     }
@@ -85,7 +101,8 @@ void Canvas::Fit()
 
 void Canvas::Awake()
 {
-    GetRectTransform().Parts().canvas = this;
+    _rect = &GetRectTransform();
+    _rect->Parts().canvas = this;
 }
 
 void Canvas::OnEnable()
@@ -107,7 +124,7 @@ Vector2 Canvas::ScreenSize() const
 // Writes only what differs, since each write makes the whole screen work out its place again.
 void Canvas::Place(Vector3 position, Quaternion rotation, float unitSize)
 {
-    RectTransform& rect = GetRectTransform();
+    RectTransform& rect = OwnRect();
     if (!Approximately(rect.Position(), position))
         rect.SetPosition(position);
     if (!Approximately(rect.Rotation(), rotation))

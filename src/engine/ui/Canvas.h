@@ -45,6 +45,8 @@ public:
 
     /// Follows the camera and the shape of the screen. The interface does this every frame.
     void Fit();
+    /// The same with the main camera at hand, as the interface finds it once for all its canvases.
+    void Fit(const Camera* mainCamera);
 
 private:
     void Awake() override;
@@ -52,6 +54,7 @@ private:
     void OnDisable() override;
     Vector2 ScreenSize() const;
     void Place(Vector3 position, Quaternion rotation, float unitSize);
+    RectTransform& OwnRect() const { return _rect ? *_rect : GetRectTransform(); }
 
     CanvasMode _mode = CanvasMode::Camera;
     Ref<Camera> _camera;
@@ -59,6 +62,7 @@ private:
     int _sortOrder = 0;
     bool _facesCamera = false;
     bool _pressableInWorld = false;
+    RectTransform* _rect = nullptr; // found on waking, as every frame's fit needs it
 };
 
 } // namespace engine

@@ -151,8 +151,9 @@ std::vector<Ref<RectTransform>> InterfaceSystem::Raycast(Vector2 screenPoint) co
 
 void InterfaceSystem::ForceUpdate()
 {
+    const Camera* mainCamera = Camera::Main();
     for (Canvas* canvas : _canvases)
-        canvas->Fit();
+        canvas->Fit(mainCamera);
     SettleLayouts();
 }
 

@@ -9,6 +9,9 @@
 
 namespace game {
 
+class InstancePools;
+struct InstancePool;
+
 /// Names something for the assets manager to hand out.
 class IAssetsContract : public virtual Object {};
 
@@ -31,8 +34,13 @@ protected:
     explicit InstantiateContract(const Type& kind);
 
 private:
+    friend class InstancePools;
+
     Ref<Transform> _assetContainer;
     bool _isPoolable;
+    // The pool that the key led to, and whose pools those are: the key never changes, so it is looked up once.
+    mutable ObjectId _poolsOwner;
+    mutable InstancePool* _pool = nullptr;
 };
 
 /// A contract for something that is loaded by its address when it is first asked for.

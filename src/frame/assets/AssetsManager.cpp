@@ -26,7 +26,7 @@ void AssetsManager::RevokeAsset(const std::shared_ptr<IAssetsContract>& assetsCo
 void AssetsManager::EnqueueContract(const std::shared_ptr<IAssetsContract>& assetsContract)
 {
     // An empty contract would fail every later change of scene; its own request already reports it.
-    if (assetsContract && std::ranges::find(_assetsToRevoke, assetsContract) == _assetsToRevoke.end())
+    if (assetsContract && _queuedContracts.insert(assetsContract.get()).second)
         _assetsToRevoke.push_back(assetsContract);
 }
 
@@ -36,6 +36,7 @@ void AssetsManager::RevokeQueuedContracts()
     for (std::size_t i = 0; i < _assetsToRevoke.size(); ++i)
         RevokeAsset(std::shared_ptr(_assetsToRevoke[i]));
     _assetsToRevoke.clear();
+    _queuedContracts.clear();
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "frame/assets/AssetsService.h"
 
+#include <unordered_set>
+
 namespace game {
 
 /// How the assets manager hands out a `T`: an asset is shared, a scene object or component only referred to.
@@ -19,12 +21,15 @@ public:
     template <class T>
     Async<Provided<T>> GetAsset(std::shared_ptr<IAssetsContract> assetsContract, Ref<Transform> container = nullptr)
     {
-        const Ref<T> asset =
-            Cast<T>(co_await _assetsService->GetAsset({std::move(assetsContract), &TypeOf<T>(), container}));
-        if constexpr (std::is_base_of_v<Asset, T>)
-            co_return Share(asset);
-        else
-            co_return asset;
+        return Answered(
+            *this, [&] { return _assetsService->GetAsset({std::move(assetsContract), &TypeOf<T>(), container}); },
+            [](const Ref<Object>& object) -> Provided<T> {
+                const Ref<T> asset = Cast<T>(object);
+                if constexpr (std::is_base_of_v<Asset, T>)
+                    return Share(asset);
+                else
+                    return asset;
+            });
     }
 
     /// Loads what the contract names without making an instance.
@@ -46,6 +51,8 @@ public:
 private:
     Ref<IAssetsService> _assetsService;
     std::vector<std::shared_ptr<IAssetsContract>> _assetsToRevoke;
+    // The same, to tell at once whether a contract is queued: every shot and effect queues its own again.
+    std::unordered_set<const IAssetsContract*> _queuedContracts;
 };
 
 } // namespace game

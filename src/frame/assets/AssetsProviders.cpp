@@ -27,9 +27,18 @@ void AddressableInstantiateProvider::Construct(Container& resolver)
 
 Async<Ref<Object>> AddressableInstantiateProvider::Provide(Contract contract, AssetRequest request)
 {
-    if (const Ref<Object> pooled = _pools.Reuse(contract, request))
-        co_return pooled;
+    // Nearly every request of a battle is served from a pool on the spot, which needs no coroutine of its own.
+    Ref<Object> pooled;
+    try {
+        pooled = _pools.Reuse(contract, request);
+    } catch (...) {
+        return Failed<Ref<Object>>(*this, std::current_exception());
+    }
+    return pooled ? Async<Ref<Object>>::Done(std::move(pooled)) : Load(std::move(contract), std::move(request));
+}
 
+Async<Ref<Object>> AddressableInstantiateProvider::Load(Contract contract, AssetRequest request)
+{
     const LoadHandle load = contract->GetAssetReference().LoadAsync();
     co_await Follow(load, request.progressCallback);
     if (const std::shared_ptr<Template> original = load.Result<Template>())

@@ -13,6 +13,7 @@ private:
     using Contract = std::shared_ptr<AddressableInstantiateContract<>>;
 
     Async<Ref<Object>> Provide(Contract contract, AssetRequest request) override;
+    Async<Ref<Object>> Load(Contract contract, AssetRequest request);
     void Release(const Contract& contract) override;
 
     InstancePools _pools;

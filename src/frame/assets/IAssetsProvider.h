@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/async/Async.h"
+#include "frame/assets/Answered.h"
 #include "frame/assets/AssetContracts.h"
 
 namespace game {

@@ -31,7 +31,7 @@ Ref<Object> InstancePools::Reuse(const Contract& contract, const AssetRequest& r
     if (!contract->IsPoolable())
         return nullptr;
 
-    Pool& pool = _pools[contract->PoolKey()];
+    Pool& pool = PoolOf(*contract);
     ForgetLostInstances(pool);
     while (!pool.released.empty() && !pool.released.front()) {
         pool.released.pop_front();
@@ -47,7 +47,7 @@ Ref<Object> InstancePools::Reuse(const Contract& contract, const AssetRequest& r
     const Ref<GameObject> object = instance->AssetObject();
     object->GetTransform()->SetParent(ParentFor(*contract, request), Keep::LocalPose);
     object->SetActive(true);
-    Lend(*instance);
+    Lend(*instance, pool);
     return instance;
 }
 
@@ -62,7 +62,8 @@ Ref<Object> InstancePools::Instantiate(const Template& original, const Contract&
     ChangeCount(*contract, +1);
     if (const Ref<IAssetInstance> instance = Cast<IAssetInstance>(part)) {
         instance->SetAssetGUID(contract->PoolKey());
-        Lend(*instance);
+        if (const auto found = _pools.find(instance->AssetGUID()); found != _pools.end())
+            Lend(*instance, found->second);
     } else {
         _unpooled[contract].push_back(object);
     }
@@ -91,6 +92,15 @@ std::vector<Ref<GameObject>> InstancePools::TakeUnpooled(const Contract& contrac
     return entry ? std::move(entry.mapped()) : std::vector<Ref<GameObject>>();
 }
 
+InstancePools::Pool& InstancePools::PoolOf(const InstantiateContract& contract)
+{
+    if (contract._poolsOwner != InstanceId()) {
+        contract._pool = &_pools[contract.PoolKey()];
+        contract._poolsOwner = InstanceId();
+    }
+    return *contract._pool;
+}
+
 /// Instances destroyed with their scene never come back. Waiting on for them would have every later one destroyed
 /// in their place, and so end the pooling of their template for the rest of the run.
 void InstancePools::ForgetLostInstances(Pool& pool)
@@ -102,21 +112,19 @@ void InstancePools::ForgetLostInstances(Pool& pool)
         TakeFirst(pool.revoked)->SetInstanceCount(0);
 }
 
-void InstancePools::Lend(IAssetInstance& instance)
+void InstancePools::Lend(IAssetInstance& instance, Pool& pool)
 {
-    const auto found = _pools.find(instance.AssetGUID());
-    if (found == _pools.end())
-        return;
-    found->second.inUse.insert(&instance);
-    instance.OnReleased.Subscribe(this, &InstancePools::OnReleasedAssetInstanceHandler);
+    pool.inUse.insert(&instance);
+    if (!std::exchange(instance._pool, &pool))
+        instance.OnReleased.Subscribe(this, &InstancePools::OnReleasedAssetInstanceHandler);
 }
 
 void InstancePools::OnReleasedAssetInstanceHandler(IAssetInstance& instance)
 {
-    Pool& pool = _pools.at(instance.AssetGUID());
+    // Only an instance that is out counts; one already back, or on its way back, is left as it is.
+    Pool& pool = *instance._pool;
     if (pool.inUse.erase(&instance) == 0)
         return;
-    instance.OnReleased.Unsubscribe(this, &InstancePools::OnReleasedAssetInstanceHandler);
 
     if (pool.revoked.empty()) {
         const Ref<IAssetInstance> returning = &instance;

@@ -13,6 +13,16 @@ class Container;
 
 namespace game {
 
+/// The instances of one template, those at hand and those lent out.
+struct InstancePool {
+    // Lent and given back many times a frame, so their nodes come from the pool.
+    std::deque<Ref<IAssetInstance>, PoolAllocator<Ref<IAssetInstance>>> released;
+    std::unordered_set<Ref<IAssetInstance>, std::hash<Ref<IAssetInstance>>, std::equal_to<Ref<IAssetInstance>>,
+                       PoolAllocator<Ref<IAssetInstance>>>
+        inUse;
+    std::deque<std::shared_ptr<InstantiateContract>> revoked; // while instances of theirs were in use
+};
+
 /// Makes a provider's instances and keeps track of them: it pools those that hand themselves back, and destroys
 /// them when their contract is revoked.
 class InstancePools : public virtual Object {
@@ -33,20 +43,14 @@ public:
     std::vector<Ref<GameObject>> TakeUnpooled(const Contract& contract);
 
 private:
-    struct Pool {
-        // Lent and given back many times a frame, so their nodes come from the pool.
-        std::deque<Ref<IAssetInstance>, PoolAllocator<Ref<IAssetInstance>>> released;
-        std::unordered_set<Ref<IAssetInstance>, std::hash<Ref<IAssetInstance>>, std::equal_to<Ref<IAssetInstance>>,
-                           PoolAllocator<Ref<IAssetInstance>>>
-            inUse;
-        std::deque<Contract> revoked; // while instances of theirs were in use
-    };
+    using Pool = InstancePool;
 
+    Pool& PoolOf(const InstantiateContract& contract);
     static void ForgetLostInstances(Pool& pool);
-    void Lend(IAssetInstance& instance);
+    void Lend(IAssetInstance& instance, Pool& pool);
     void OnReleasedAssetInstanceHandler(IAssetInstance& instance);
 
-    std::unordered_map<std::string, Pool> _pools;
+    std::unordered_map<std::string, Pool> _pools; // whose nodes, and so the pools, never move
     std::unordered_map<Contract, std::vector<Ref<GameObject>>> _unpooled;
 };
 

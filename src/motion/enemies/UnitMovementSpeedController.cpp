@@ -5,6 +5,8 @@
 #include "combat/effects/GameplayAttributes.h"
 #include "motion/enemies/PathAhead.h"
 
+#include <cstring>
+
 namespace game {
 namespace {
 
@@ -43,6 +45,43 @@ Column& TheColumn()
     static Column column;
     return column;
 }
+
+constexpr std::size_t kNoWalker = std::numeric_limits<std::size_t>::max();
+
+/// Finds the walked leg that is the same to the bit as another, by a hash of its ends.
+class LegTable {
+public:
+    /// Makes room for the legs of this many walkers.
+    void Clear(std::size_t walkers)
+    {
+        std::size_t size = 16;
+        while (size < 2 * walkers)
+            size *= 2;
+        _slots.assign(size, 0);
+    }
+
+    /// The number of the leg from `start` to `end` among `legs`, counted from 1; 0 when there is none yet, to be set.
+    template <class Legs>
+    std::uint32_t& SlotOf(Vector3 start, Vector3 end, const Legs& legs)
+    {
+        const std::array<Vector3, 2> ends{start, end};
+        std::array<std::uint32_t, 6> bits;
+        std::memcpy(bits.data(), ends.data(), sizeof(bits));
+        std::uint64_t hash = 0;
+        for (const std::uint32_t word : bits)
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t slot = hash >> 40 & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t number = _slots[slot];
+            if (number == 0 || (std::memcmp(&legs[number - 1].start, &start, sizeof(Vector3)) == 0 &&
+                                std::memcmp(&legs[number - 1].end, &end, sizeof(Vector3)) == 0))
+                return _slots[slot];
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> _slots;
+};
 
 /// A leg's measures, taken once for all the walkers whose progress along it is asked.
 class Leg {
@@ -131,7 +170,7 @@ void UnitMovementSpeedController::FindAndAssignNearestUnit()
 
 Ref<Unit> UnitMovementSpeedController::FindNearestUnitAhead()
 {
-    const std::vector<Walker>& walkers = WalkersThisFrame();
+    const Walkers& walkers = WalkersThisFrame();
     const Vector3 start = LegStart(*_unit);
     const Vector3 end = LegEnd(*_unit);
     const float progress = CalculateSegmentProgress(PositionOf(*_unit), start, end);
@@ -141,13 +180,14 @@ Ref<Unit> UnitMovementSpeedController::FindNearestUnitAhead()
     return points.size() > 1 ? CheckUnitsInSegment(walkers, end, points[1]->Position(), -kInfinity) : nullptr;
 }
 
-const std::vector<UnitMovementSpeedController::Walker>& UnitMovementSpeedController::WalkersThisFrame()
+const UnitMovementSpeedController::Walkers& UnitMovementSpeedController::WalkersThisFrame()
 {
     struct Cache {
         const Application* application = nullptr;
         std::int64_t frame = -1;
         ObjectId spawner;
-        std::vector<Walker> walkers;
+        Walkers walkers;
+        LegTable table;
     };
     static Cache cache;
     if (cache.application == &Application::Current() && cache.frame == Time::FrameCount() &&
@@ -157,29 +197,53 @@ const std::vector<UnitMovementSpeedController::Walker>& UnitMovementSpeedControl
     cache.application = &Application::Current();
     cache.frame = Time::FrameCount();
     cache.spawner = WatchedSpawner();
-    cache.walkers.clear(); // keeps its room for the next frame
-    for (const Ref<Unit>& unit : LivingEnemies())
-        cache.walkers.push_back({unit, PositionOf(*unit), LegStart(*unit), LegEnd(*unit)});
+    // Both keep their room for the next frame.
+    std::vector<Walker>& walkers = cache.walkers.walkers;
+    std::vector<WalkedLeg>& legs = cache.walkers.legs;
+    walkers.clear();
+    legs.clear();
+    const std::vector<Ref<Unit>>& units = LivingEnemies();
+    cache.table.Clear(units.size());
+    for (const Ref<Unit>& unit : units) {
+        const std::size_t at = walkers.size();
+        walkers.push_back({unit, PositionOf(*unit), kNoWalker});
+        const Vector3 start = LegStart(*unit);
+        const Vector3 end = LegEnd(*unit);
+        std::uint32_t& slot = cache.table.SlotOf(start, end, legs);
+        if (slot == 0) {
+            legs.push_back({start, end, at, at});
+            slot = static_cast<std::uint32_t>(legs.size());
+        } else {
+            WalkedLeg& leg = legs[slot - 1];
+            walkers[leg.last].nextOnLeg = at;
+            leg.last = at;
+        }
+    }
     return cache.walkers;
 }
 
-Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const std::vector<Walker>& walkers, Vector3 start,
-                                                           Vector3 end, float minProgress) const
+Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const Walkers& walkers, Vector3 start, Vector3 end,
+                                                           float minProgress) const
 {
     const Leg leg(start, end);
-    Ref<Unit> best;
+    std::size_t best = kNoWalker;
     float bestProgress = kMaxFloat;
-    // Most walk other legs, so that is asked first.
-    for (const Walker& other : walkers) {
-        if (!Approximately(other.legEnd, end) || !Approximately(other.legStart, start))
+    for (const WalkedLeg& walked : walkers.legs) {
+        if (!Approximately(walked.end, end) || !Approximately(walked.start, start))
             continue;
-        const float progress = leg.ProgressOf(other.position);
-        if (progress > minProgress && progress < bestProgress && other.unit != _unit) {
-            best = other.unit;
-            bestProgress = progress;
+        // Legs near enough to count as this one are taken one after another, so a tie goes to the first walker.
+        for (std::size_t at = walked.first; at != kNoWalker; at = walkers.walkers[at].nextOnLeg) {
+            const Walker& other = walkers.walkers[at];
+            const float progress = leg.ProgressOf(other.position);
+            if (progress > minProgress &&
+                (progress < bestProgress || (progress == bestProgress && best != kNoWalker && at < best)) &&
+                other.unit != _unit) {
+                best = at;
+                bestProgress = progress;
+            }
         }
     }
-    return best;
+    return best == kNoWalker ? nullptr : walkers.walkers[best].unit;
 }
 
 void UnitMovementSpeedController::HandleNearestUnitSpeed()

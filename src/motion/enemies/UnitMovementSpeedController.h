@@ -22,19 +22,28 @@ private:
     bool IsNearestUnitValid() const;
     void FindAndAssignNearestUnit();
     Ref<Unit> FindNearestUnitAhead();
-    /// Where a living enemy is this frame, and the leg of its path that it walks.
+    /// Where a living enemy is this frame, and the next on the same leg of the path.
     struct Walker {
         Ref<Unit> unit;
         Vector3 position;
-        Vector3 legStart;
-        Vector3 legEnd;
+        std::size_t nextOnLeg;
+    };
+    /// A leg that walkers walk, the same to the bit for all of them, with the first and last of them in their order.
+    struct WalkedLeg {
+        Vector3 start;
+        Vector3 end;
+        std::size_t first;
+        std::size_t last;
+    };
+    struct Walkers {
+        std::vector<Walker> walkers;
+        std::vector<WalkedLeg> legs;
     };
 
     /// Read once a frame for all the enemies that look ahead, which saves each a look at every other.
-    const std::vector<Walker>& WalkersThisFrame();
-    /// Of the others on this leg, the one least far along it but past `minProgress`.
-    Ref<Unit> CheckUnitsInSegment(const std::vector<Walker>& walkers, Vector3 start, Vector3 end,
-                                  float minProgress) const;
+    const Walkers& WalkersThisFrame();
+    /// Of the others on this leg, the one least far along it but past `minProgress`; the first of them on a tie.
+    Ref<Unit> CheckUnitsInSegment(const Walkers& walkers, Vector3 start, Vector3 end, float minProgress) const;
     void HandleNearestUnitSpeed();
     void AdjustUnitSpeedBonus(float value);
     void ApplySpeedBonus();

@@ -90,7 +90,8 @@ Quaternion UnitRotationOffsetController::TiltRotation(Vector2 tilt)
 
 Vector2 UnitRotationOffsetController::AnticipateTurn(Vector2 tilt) const
 {
-    const Vector3 position = _transform->Position();
+    // The figure is turned next, so its own pose is not worked out here.
+    const Vector3 position = _transform->PositionFromParent();
     const float distance = Distance(position, ValueOr(_movePosition));
     if (distance >= _turnAnticipationDistance)
         return tilt;

@@ -67,16 +67,20 @@ void ProjectilesFactory::ReleaseProjectile(Ref<Projectile> instance)
 
 Async<Ref<Projectile>> ProjectilesFactory::Place(ProjectileContract contract, Vector3 position, Quaternion rotation)
 {
-    if (!contract)
-        throw Error("The shooter has no projectile to fire");
-
-    _assetsManager->EnqueueContract(contract);
-    const Ref<Projectile> projectile = co_await _assetsManager->GetAsset<Projectile>(contract);
-    if (!projectile)
-        throw Error("Failed to spawn the projectile {}", contract->PoolKey());
-
-    projectile->GetTransform()->SetPositionAndRotation(position, rotation);
-    co_return projectile;
+    return Answered(
+        *this,
+        [&] {
+            if (!contract)
+                throw Error("The shooter has no projectile to fire");
+            _assetsManager->EnqueueContract(contract);
+            return _assetsManager->GetAsset<Projectile>(contract);
+        },
+        [contract, position, rotation](const Ref<Projectile>& projectile) {
+            if (!projectile)
+                throw Error("Failed to spawn the projectile {}", contract->PoolKey());
+            projectile->GetTransform()->SetPositionAndRotation(position, rotation);
+            return projectile;
+        });
 }
 
 Ref<Projectile> ProjectilesFactory::Withdraw(Ref<Projectile> projectile)

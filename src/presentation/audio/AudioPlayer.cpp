@@ -55,10 +55,18 @@ void AudioPlayer::OnDisable()
     Stop().Forget();
 }
 
-Async<> AudioPlayer::PlayOnceConstructed()
+void AudioPlayer::PlayOnceConstructed()
 {
-    if (!_isConstructed)
-        co_await WaitUntil([this] { return _isConstructed; }, EnabledToken());
+    // A pooled effect is enabled over and over long after its injection: it plays on the spot, without a routine.
+    if (_isConstructed)
+        Play().Forget();
+    else
+        PlayAfterConstruction().Forget();
+}
+
+Async<> AudioPlayer::PlayAfterConstruction()
+{
+    co_await WaitUntil([this] { return _isConstructed; }, EnabledToken());
     Play().Forget();
 }
 

@@ -31,7 +31,7 @@ protected:
     void OnDisable() override;
 
     /// Plays as soon as the player has been injected, unless it is disabled first.
-    Async<> PlayOnceConstructed();
+    void PlayOnceConstructed();
     void StartSource();
     /// Waits until the source has neither a sound nor a paused one.
     Async<> WaitForSilence();
@@ -44,6 +44,7 @@ protected:
     bool _isPlayed = false;
 
 private:
+    Async<> PlayAfterConstruction();
     bool IsSounding() const;
 
     bool _isConstructed = false;

@@ -31,7 +31,7 @@ private:
 /// Plays whenever it is enabled.
 class AutoPlaylistAudioPlayer : public PlaylistAudioPlayer {
 private:
-    void OnEnable() override { PlayOnceConstructed().Forget(); }
+    void OnEnable() override { PlayOnceConstructed(); }
 };
 
 } // namespace game

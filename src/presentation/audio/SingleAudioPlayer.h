@@ -39,7 +39,7 @@ private:
 /// Plays whenever it is enabled.
 class AutoSingleAudioPlayer : public SingleAudioPlayer {
 private:
-    void OnEnable() override { PlayOnceConstructed().Forget(); }
+    void OnEnable() override { PlayOnceConstructed(); }
 };
 
 /// Plays when something is clicked. What the click does may take the button away on the spot, so it has its clip

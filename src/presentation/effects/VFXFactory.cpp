@@ -14,10 +14,13 @@ void VFXFactory::Describe(TypeBuilder<VFXFactory>& type)
 Async<Ref<VFXInstance>> VFXFactory::SpawnVFX(std::string vfxId, Vector3 position, Quaternion startRotation, float scale,
                                              Ref<Transform> parent)
 {
-    const Ref<VFXInstance> effect = co_await SpawnQueued(*_assetsManager, _vfxInstance.GetOr(vfxId), parent);
-    if (effect)
-        effect->Place(position, startRotation, scale);
-    co_return effect;
+    return Answered(
+        *this, [&] { return SpawnQueued(*_assetsManager, _vfxInstance.GetOr(vfxId), parent); },
+        [position, startRotation, scale](const Ref<VFXInstance>& effect) {
+            if (effect)
+                effect->Place(position, startRotation, scale);
+            return effect;
+        });
 }
 
 Async<Ref<VFXInstance>> SpawnQueued(AssetsManager& assets, const VFXContract& contract, Ref<Transform> parent)

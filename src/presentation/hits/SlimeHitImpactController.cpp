@@ -30,10 +30,15 @@ void SlimeHitImpactController::Awake()
 
 void SlimeHitImpactController::Flinch(const AttackData&)
 {
-    RestartSequence()
-        .Append(TweenScale(_scaleTarget, _originalScale * _scaleEffect, _hitDuration))
-        .Append(TweenScale(_scaleTarget, _originalScale, _returnDuration).SetEase(Ease::OutElastic, 0.8f, 0.5f))
-        .OnComplete([this] { Rest(); });
+    if (_squash) {
+        _impactSequence = _squash.Replay();
+        return;
+    }
+    _squash = KeptTween(
+        RestartSequence()
+            .Append(TweenScale(_scaleTarget, _originalScale * _scaleEffect, _hitDuration))
+            .Append(TweenScale(_scaleTarget, _originalScale, _returnDuration).SetEase(Ease::OutElastic, 0.8f, 0.5f))
+            .OnComplete([this] { Rest(); }));
 }
 
 void SlimeHitImpactController::Rest()

@@ -23,6 +23,7 @@ private:
     Ref<Transform> _scaleTarget; // its own when none is given
     float _scaleEffect = 0.8f;
     Vector3 _originalScale;
+    KeptTween _squash; // built on the first hit, as the same on every one
 };
 
 } // namespace game

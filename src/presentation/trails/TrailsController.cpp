@@ -44,7 +44,7 @@ void TrailsController::Initialize(Color color1, Color color2)
     const Vector2 size = _trailsTextureBounds.Size();
     const int width = RoundToInt(size.x * kTexelsPerUnit);
     const int height = RoundToInt(size.y * kTexelsPerUnit);
-    _strengths.assign(static_cast<std::size_t>(width) * height, Vector2(0));
+    _strengths.assign(static_cast<std::size_t>(width) * height * 2, 0.0f);
     _trailsTexture = Make<Texture>(Bitmap(width, height));
     _upload = Bitmap(width, height);
 
@@ -71,10 +71,12 @@ bool TrailsController::ShowsSlimeIn(const Rect& area) const
         return false;
     const Vector2Int first = glm::max(Vector2Int(glm::floor(ToTexels(area.Min()))), 0);
     const Vector2Int last = glm::min(Vector2Int(glm::ceil(ToTexels(area.Max()))), LastTexel());
+    const float* red = Channel(0);
+    const float* green = Channel(1);
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
-            const Vector2 strength = _strengths[y * _trailsTexture->Width() + x];
-            if (std::max(strength.x, strength.y) > kFaintestShown)
+            const int texel = y * _trailsTexture->Width() + x;
+            if (std::max(red[texel], green[texel]) > kFaintestShown)
                 return true;
         }
     }
@@ -110,8 +112,8 @@ bool TrailsController::Fade()
     const float loss = Time::DeltaTime() / _fadeTime;
     // Without a branch, so that the loop runs several texels at a time: a bare texel stays at 0 all the same.
     bool hasFaded = false;
-    for (Vector2& strength : _strengths) {
-        hasFaded |= (strength.x > 0) | (strength.y > 0);
+    for (float& strength : _strengths) {
+        hasFaded |= strength > 0;
         strength = glm::max(strength - loss, 0.0f);
     }
     return hasFaded;
@@ -127,7 +129,7 @@ void TrailsController::Stamp(const TrailProvider& provider)
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
 
     // A texel outside the circle has no cover to give; whole rows of them are passed over. A channel at 0 would only
-    // keep the strengths that it has, so a trail stamps its own channel alone.
+    // keep the strengths that it has, so a trail stamps its own channel alone, along rows that lie side by side.
     const float sqrRadius = radius * radius;
     for (int part = 0; part < 2; ++part) {
         if (channel[part] == 0)
@@ -137,11 +139,11 @@ void TrailsController::Stamp(const TrailProvider& provider)
             const float sqrRise = rise * rise;
             if (sqrRise >= sqrRadius)
                 continue;
-            Vector2* row = &_strengths[static_cast<std::size_t>(y) * width];
+            float* row = Channel(part) + static_cast<std::size_t>(y) * width;
             for (int x = first.x; x <= last.x; ++x) {
                 const float run = x - center.x;
                 const float cover = 1 - (run * run + sqrRise) / sqrRadius;
-                row[x][part] = glm::max(row[x][part], channel[part] * cover);
+                row[x] = glm::max(row[x], channel[part] * cover);
             }
         }
     }
@@ -149,8 +151,10 @@ void TrailsController::Stamp(const TrailProvider& provider)
 
 void TrailsController::Upload()
 {
-    std::ranges::transform(_strengths, _upload.Data(),
-                           [](Vector2 strength) { return Rgba{ToByte(strength.x), ToByte(strength.y), 0, 255}; });
+    const float* reds = Channel(0);
+    const float* greens = Channel(1);
+    std::transform(reds, greens, greens, _upload.Data(),
+                   [](float red, float green) { return Rgba{ToByte(red), ToByte(green), 0, 255}; });
     _trailsTexture->Paste(_upload, 0, 0);
 }
 

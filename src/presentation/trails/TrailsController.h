@@ -44,6 +44,9 @@ private:
     bool Fade();
     void Stamp(const TrailProvider& provider);
     void Upload();
+    /// The strengths of one channel, row after row.
+    float* Channel(int part) { return _strengths.data() + _strengths.size() / 2 * part; }
+    const float* Channel(int part) const { return _strengths.data() + _strengths.size() / 2 * part; }
 
     Rect _trailsTextureBounds;          // in world x and z
     std::shared_ptr<Texture> _noiseMap; // optional, for ground shaders that fray the edges with a picture
@@ -51,7 +54,8 @@ private:
     float _fadeTime = 6; // seconds
 
     std::vector<Ref<TrailProvider>> _allTrailsList;
-    std::vector<Vector2> _strengths; // a texel's two channels; bytes would be too coarse for a slow fade
+    // The red channel's texels, then the green's; bytes would be too coarse for a slow fade.
+    std::vector<float> _strengths;
     std::shared_ptr<Texture> _trailsTexture;
     Bitmap _upload; // the next picture of the strengths, kept so that a frame allocates none
 };

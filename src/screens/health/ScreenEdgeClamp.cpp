@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,6 +17,68 @@ float ShiftInto(float low, float high, float min, float max)
         return min - low;
     return high > max ? std::max(max - high, min - low) : 0;
 }
+
+/// What the labels read of the camera and the screen, shared by all the labels of a frame. The screen keeps its size
+/// through a frame; the rest is read again whenever the camera, its pose or its lens may have changed.
+class Sight {
+public:
+    static const Sight& Of(const Camera& camera)
+    {
+        static Sight sight;
+        const Key key = KeyOf(camera);
+        if (key != sight._key)
+            sight = Sight(camera, key);
+        return sight;
+    }
+
+    Vector3 up;
+    Vector3 across;
+    Camera::Projection projection;
+    Vector2 screen;
+    float scale = 0;
+
+private:
+    struct Key {
+        const Application* application = nullptr;
+        std::int64_t frame = -1;
+        ObjectId camera;
+        std::uint32_t pose = 0;
+        bool isOrthographic = false;
+        float orthographicSize = 0;
+        float fieldOfView = 0;
+        const RenderTexture* texture = nullptr;
+        Vector2Int textureSize{0};
+
+        bool operator==(const Key&) const = default;
+    };
+
+    Sight() = default;
+
+    Sight(const Camera& camera, const Key& key)
+        : up(camera.GetTransform()->Up()),
+          across(camera.GetTransform()->Right()),
+          projection(camera.GetProjection()),
+          screen(Screen::Size()),
+          scale(Canvas::ScaleFactorFor(screen)),
+          _key(key)
+    {}
+
+    static Key KeyOf(const Camera& camera)
+    {
+        const RenderTexture* texture = camera.TargetTexture().get();
+        return {.application = &Application::Current(),
+                .frame = Time::FrameCount(),
+                .camera = camera.InstanceId(),
+                .pose = camera.GetTransform()->ChangeCount(),
+                .isOrthographic = camera.IsOrthographic(),
+                .orthographicSize = camera.OrthographicSize(),
+                .fieldOfView = camera.FieldOfView(),
+                .texture = texture,
+                .textureSize = texture ? Vector2Int(texture->Width(), texture->Height()) : Vector2Int(0)};
+    }
+
+    Key _key;
+};
 
 } // namespace
 
@@ -34,15 +97,16 @@ void ScreenEdgeClamp::LateUpdate()
     if (!camera || !unit)
         return;
     const Vector3 rest = unit->TransformPoint(_restPosition);
-    const Vector3 up = camera->GetTransform()->Up();
-    const Vector3 across = camera->GetTransform()->Right();
-    const Camera::Projection projection = camera->GetProjection();
+    const Sight& sight = Sight::Of(*camera);
+    const Vector3 up = sight.up;
+    const Vector3 across = sight.across;
+    const Camera::Projection projection = sight.projection;
+    const Vector2 screen = sight.screen;
+    const float scale = sight.scale;
     const Vector2 restPixel = projection.WorldToScreenPoint(rest);
     const float pixelsPerUnit = projection.WorldToScreenPoint(rest + up).y - restPixel.y;
     if (pixelsPerUnit <= 0)
         return;
-    const Vector2 screen = Screen::Size();
-    const float scale = Canvas::ScaleFactorFor(screen);
     const Rect area = Area(*unit);
 
     const float excess = restPixel.y + area.Max().y * pixelsPerUnit - (screen.y - _topBand * scale);

@@ -216,6 +216,26 @@ TEST_F(AnimationTest, APooledObjectStartsOverUnlessItKeepsItsState)
     EXPECT_EQ(_arm->LocalScale(), Vector3(2));
 }
 
+TEST_F(AnimationTest, AStateWithNoWayOutWakesForAnotherStateAParameterOrATrigger)
+{
+    RunFrames(3);
+    _animator->Play("Walk");
+    RunSeconds(2.2f);
+    EXPECT_EQ(_animator->StateName(), "Idle") << "a state entered with the parameters as they were";
+
+    RunFrames(3);
+    _animator->SetFloat("Move Speed", 1);
+    RunFrames();
+    EXPECT_EQ(_animator->StateName(), "Walk");
+
+    _animator->SetFloat("Move Speed", 0);
+    RunSeconds(2.2f);
+    RunFrames(3);
+    _animator->SetTrigger("Attack");
+    RunFrames();
+    EXPECT_EQ(_animator->StateName(), "Swing");
+}
+
 TEST_F(AnimationTest, TheClipPlayerPlaysLoopsAndSkips)
 {
     GetSystem<Assets>().Files().Add("players.json", R"({"family": {

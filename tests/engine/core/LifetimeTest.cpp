@@ -3,6 +3,8 @@
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -104,6 +106,31 @@ TEST_F(Lifetime, AFrameRunsItsStepsInOrder)
     Time::SetScale(0);
     RunFrames();
     EXPECT_THAT(Take(), ElementsAre("queued", "update", "new update", "late", "new late"));
+}
+
+TEST_F(Lifetime, UpdatesKeepTheirOrderThroughRemovalsAndReturns)
+{
+    std::vector<Ref<Probe>> probes;
+    for (const char* label : {"a ", "b ", "c ", "d "})
+        probes.push_back(Watch(nullptr, label));
+    const auto updates = [this] {
+        RunFrames();
+        return Take(" update");
+    };
+    updates();
+
+    // A component that comes back goes last; the places the gaps leave behind must still be the right ones.
+    probes[1]->SetEnabled(false);
+    probes[3]->SetEnabled(false);
+    probes[1]->SetEnabled(true);
+    EXPECT_THAT(updates(), ElementsAre("a update", "c update", "b update"));
+    probes[2]->SetEnabled(false);
+    probes[3]->SetEnabled(true);
+    EXPECT_THAT(updates(), ElementsAre("a update", "b update", "d update"));
+    probes[0]->SetEnabled(false);
+    probes[3]->SetEnabled(false);
+    probes[2]->SetEnabled(true);
+    EXPECT_THAT(updates(), ElementsAre("b update", "c update"));
 }
 
 TEST_F(Lifetime, ActivationGoesThroughTheSubtreeAndMayBeReentered)
@@ -426,6 +453,23 @@ TEST_F(Lifetime, ReparentingKeepsTheChosenPose)
     EXPECT_LT(Distance(child->Forward(), kRight), 1e-5f);
     EXPECT_EQ(child->LocalScale(), Vector3(2));
     EXPECT_THROW(parent->SetParent(parent), Error);
+}
+
+TEST_F(Lifetime, APositionFromTheParentHasTheBitsOfTheWholePose)
+{
+    const Ref<Transform> parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetPositionAndRotation({1.3f, -0.7f, 2.9f}, Euler(17, 73, -31));
+    parent->SetLocalScale({0.7f, 1.9f, 1.3f});
+    const Ref<Transform> child = GameObject::Create("Child", parent)->GetTransform();
+    child->SetLocalPosition({0.31f, 1.7f, -2.3f});
+    child->SetLocalRotation(Euler(5, 11, 13));
+
+    const Vector3 stale = child->PositionFromParent();
+    const Vector3 whole = child->Position();
+    EXPECT_EQ(std::memcmp(&stale, &whole, sizeof(Vector3)), 0);
+    const Vector3 fresh = child->PositionFromParent();
+    EXPECT_EQ(std::memcmp(&fresh, &whole, sizeof(Vector3)), 0);
+    EXPECT_EQ(parent->PositionFromParent(), parent->Position());
 }
 
 class Marker : public Component {};

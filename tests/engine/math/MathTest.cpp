@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <set>
 
 namespace engine {
@@ -58,6 +59,26 @@ TEST(Rotation, EulerAnglesAreLeftHandedAndReadBackPositive)
                                                  {{0, 360, 0}, {}}};
     for (const auto& [written, read] : cases)
         EXPECT_THAT(EulerAngles(Euler(written)), IsNear(read));
+}
+
+// Poses are replayed bit for bit, so the turns that need no sine must come out exactly as the general product does,
+// down to the signs of their zeros.
+TEST(Rotation, EulerOfZeroTurnsIsTheGeneralProductToTheBit)
+{
+    const auto general = [](float x, float y, float z) {
+        return glm::angleAxis(y * kDegToRad, kUp) * glm::angleAxis(x * kDegToRad, kRight) *
+               glm::angleAxis(z * kDegToRad, kForward);
+    };
+    const float angles[] = {0.0f, -0.0f, 1e-40f, -7.5f, 90.0f, 180.0f, -360.0f};
+    for (const float x : angles) {
+        for (const float y : angles) {
+            for (const float z : {0.0f, -0.0f, 33.0f}) {
+                const Quaternion made = Euler(x, y, z);
+                const Quaternion expected = general(x, y, z);
+                EXPECT_EQ(std::memcmp(&made, &expected, sizeof(Quaternion)), 0) << x << ", " << y << ", " << z;
+            }
+        }
+    }
 }
 
 TEST(Rotation, FacesEveryDirectionAndSurvivesHavingNone)

@@ -189,10 +189,12 @@ TEST_F(Effects, ATrailCoversItsLastMomentsAndSkipsWhereItWasSwitchedOff)
         }
     };
     fly(60);
+    EXPECT_EQ(trail->PositionCount(), 31);
     EXPECT_THAT(Extent(trail).Min(), IsNear(Vector3(6, -0.2f, 0)));
     EXPECT_THAT(Extent(trail).Max(), IsNear(Vector3(12, 0.2f, 0)));
 
     trail->Clear();
+    EXPECT_EQ(trail->PositionCount(), 0);
     fly(3);
     trail->SetEmitting(false);
     fly(5);

@@ -146,6 +146,33 @@ TEST_F(PhysicsTest, QueriesFilterAndSeeChangesAtOnce)
     EXPECT_THAT(NamesAround(kZero, 5), ElementsAre("A", "Ghost", "B")) << "as many as fit";
 }
 
+TEST_F(PhysicsTest, AQueryByLayerSeesLayersSetAndCollidersEnabledSinceTheLast)
+{
+    constexpr LayerMask kMask = LayerMask::Of(3);
+    const auto first = Place("First", kZero);
+    const auto second = Place("Second", kRight);
+    EXPECT_THAT(NamesAround(kZero, 2, kMask), IsEmpty());
+
+    first->GetGameObject()->SetLayer(3);
+    EXPECT_THAT(NamesAround(kZero, 2, kMask), ElementsAre("First"));
+    const auto third = Place("Third", kLeft);
+    third->GetGameObject()->SetLayer(3);
+    second->GetGameObject()->SetLayer(3);
+    EXPECT_THAT(NamesAround(kZero, 2, kMask), ElementsAre("First", "Second", "Third"));
+
+    first->GetGameObject()->SetLayer(4);
+    third->SetEnabled(false);
+    EXPECT_THAT(NamesAround(kZero, 2, kMask), ElementsAre("Second"));
+    // Enabled with no layer set since the last query, one of them in the slot that the first one frees.
+    const Ref<GameObject> late = GameObject::Create("Late");
+    late->SetLayer(3);
+    first->SetEnabled(false);
+    EXPECT_THAT(NamesAround(kZero, 2, kMask), ElementsAre("Second"));
+    third->SetEnabled(true);
+    late->AddComponent<SphereCollider>();
+    EXPECT_THAT(NamesAround(kZero, 2, kMask), ElementsAre("Third", "Second", "Late"));
+}
+
 TEST_F(PhysicsTest, TheGridMissesNothingInAMovingCrowd)
 {
     std::vector<Ref<Collider>> crowd;

@@ -104,6 +104,42 @@ TEST_F(TweenTest, TheLaterTweenWinsTheDefaultEaseSlowsAndTurnsTakeTheShortWay)
     EXPECT_EQ(_body->Position().x, -10);
 }
 
+TEST_F(TweenTest, AKeptTweenPlayedAgainMovesAsOneBuiltAnew)
+{
+    const auto squash = [](Ref<Transform> body, int& completions) {
+        return Sequence(body)
+            .Append(TweenScale(body, 0.5f, 0.15f))
+            .Append(TweenScale(body, 1, 0.3f).SetEase(Ease::OutElastic, 0.8f, 0.5f))
+            .OnComplete([&completions] { ++completions; });
+    };
+    const Ref<Transform> built = GameObject::Create("Built")->GetTransform();
+    int builtCompletions = 0;
+    int keptCompletions = 0;
+    Tween latest;
+    KeptTween kept;
+    // Played again in mid-squash, a frame in, on the frame it ends and long after.
+    for (const int frames : {4, 1, 27, 40, 10}) {
+        // Made before the squash starts again, so outplayed by it.
+        TweenScale(built, 1.2f, 0.1f);
+        TweenScale(_body, 1.2f, 0.1f);
+        latest.Kill();
+        latest = squash(built, builtCompletions);
+        if (kept)
+            kept.Replay();
+        else
+            kept = KeptTween(squash(_body, keptCompletions));
+
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            ASSERT_EQ(_body->LocalScale(), built->LocalScale()) << frame << " frames after a start";
+        }
+    }
+    RunSeconds(0.5f);
+    EXPECT_EQ(_body->LocalScale(), kOne);
+    EXPECT_EQ(keptCompletions, builtCompletions);
+    EXPECT_EQ(keptCompletions, 3);
+}
+
 TEST(Ease, ShapesPassThroughKnownPoints)
 {
     const std::tuple<Ease, float, float> points[] = {{Ease::OutQuad, 0.5f, 0.75f},

@@ -62,9 +62,7 @@ Async<> RicochetController::Ricochet()
     while (_willRicochet && _ricochetAmountAttribute->Value() > 0) {
         _combatTargets.push_back(_projectile->GetValueOr<VariablesTag, CombatTargetAttribute>());
 
-        Ref<ICombatTarget> next = FindNextTarget(false);
-        if (!next)
-            next = FindNextTarget(true);
+        const Ref<ICombatTarget> next = FindNextTarget();
         if (!next) {
             _ricochetAmountAttribute->SetValue(-_ricochetAmountAttribute->Value(), true);
             break;
@@ -78,14 +76,20 @@ Async<> RicochetController::Ricochet()
     }
 }
 
-Ref<ICombatTarget> RicochetController::FindNextTarget(bool ignorePriority) const
+Ref<ICombatTarget> RicochetController::FindNextTarget() const
 {
     const Vector3 position = _projectile->GetTransform()->Position();
     const float reach = _projectile->GetValueOr<CharacteristicsTag, RicochetDistanceAttribute>();
-    const Ref<ICombatTarget> closest = CombatTargetsProvider::GetNearestCenterOnScreen(
-        position, _combatTargets, reach, _detectionMask, _dataManager->GetData<Camera>(InputManager::CameraId),
-        ignorePriority);
-    return closest && Distance(position, closest->CenterPosition()) <= reach ? closest : nullptr;
+    const Ref<Camera> camera = _dataManager->GetData<Camera>(InputManager::CameraId);
+    const auto inReach = [&](const Ref<ICombatTarget>& target) {
+        return target && Distance(position, target->CenterPosition()) <= reach ? target : nullptr;
+    };
+    const TargetList candidates =
+        CombatTargetsProvider::GetCandidatesOfAnyPriority(position, _combatTargets, reach, _detectionMask);
+    if (const Ref<ICombatTarget> favoured = inReach(CombatTargetsProvider::GetNearestCenterOnScreen(
+            CombatTargetsProvider::HeedPriority(candidates), position, camera)))
+        return favoured;
+    return inReach(CombatTargetsProvider::GetNearestCenterOnScreen(candidates, position, camera));
 }
 
 void RicochetController::SendTo(Ref<ICombatTarget> target)

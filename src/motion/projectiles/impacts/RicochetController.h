@@ -26,7 +26,8 @@ private:
     Async<> Roll();
     void OnCollisionDetectedHandler(const RaycastHit& hit);
     Async<> Ricochet();
-    Ref<ICombatTarget> FindNextTarget(bool ignorePriority) const;
+    /// The nearest on the screen in reach of those that priorities favour, else of any.
+    Ref<ICombatTarget> FindNextTarget() const;
     void SendTo(Ref<ICombatTarget> target);
 
     LayerMask _detectionMask;
