@@ -138,10 +138,8 @@ void Flow::RethrowError()
         std::rethrow_exception(_error);
 }
 
-void Flow::Finish(Status status)
+void Flow::FinishPending(Status status)
 {
-    if (!IsPending())
-        return;
     const std::shared_ptr<Flow> self = shared_from_this();
     _status = status;
     _isRunning = false;

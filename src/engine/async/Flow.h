@@ -54,7 +54,13 @@ private:
         bool suppressesCancellation = false;
     };
 
-    void Finish(Status status);
+    /// Half the calls come for flows that have ended already, so those return before the work's entry.
+    void Finish(Status status)
+    {
+        if (IsPending())
+            FinishPending(status);
+    }
+    void FinishPending(Status status);
     void Unlist();
 
     std::coroutine_handle<> _coroutine;
