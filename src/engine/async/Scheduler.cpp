@@ -62,11 +62,14 @@ void Scheduler::Step(Phase phase)
 {
     // Waits begun during this pass join the queue behind its last entry, which is where the pass stops.
     Queue& queue = _queues[static_cast<int>(phase)];
+    if (queue.first == kNone)
+        return;
+    const Wait::Moment now = Wait::Now();
     const int last = queue.last;
     int previous = kNone;
     for (int index = queue.first; index != kNone;) {
         const bool isLast = index == last;
-        const Poll poll = Check(_entries[index]);
+        const Poll poll = Check(_entries[index], now);
         if (poll == Poll::Ends)
             End(_entries[index]);
         Entry& entry = _entries[index]; // an ended wait's flow may have added entries, and moved them all
@@ -87,13 +90,13 @@ void Scheduler::Step(Phase phase)
     }
 }
 
-Scheduler::Poll Scheduler::Check(const Entry& entry)
+Scheduler::Poll Scheduler::Check(const Entry& entry, const Wait::Moment& now)
 {
     const Flow& flow = *entry.flow;
     if (!flow.IsPending() || (entry.ticket && entry.ticket->isUsed)) [[unlikely]]
         return Poll::Gone;
     Wait& wait = *entry.wait;
-    return flow.IsOrphan() || wait._token.IsCancelled() || wait.IsOver() ? Poll::Ends : Poll::Waits;
+    return flow.IsOrphan() || wait._token.IsCancelled() || wait.IsOver(now) ? Poll::Ends : Poll::Waits;
 }
 
 void Scheduler::End(const Entry& entry)

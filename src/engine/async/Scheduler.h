@@ -54,7 +54,7 @@ private:
     /// What a poll finds: the flow still waits, its wait is over, or it has ended elsewhere.
     enum class Poll { Waits, Ends, Gone };
 
-    static Poll Check(const Entry& entry);
+    static Poll Check(const Entry& entry, const Wait::Moment& now);
     static void End(const Entry& entry);
     static void End(Flow& flow, Wait& wait, Ticket* ticket);
 
