@@ -97,6 +97,11 @@ void Flow::Resume()
         Cancel();
         return;
     }
+    Continue();
+}
+
+void Flow::Continue()
+{
     _isRunning = true;
     _awaited.reset();
     _coroutine.resume();

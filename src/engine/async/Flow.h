@@ -36,6 +36,9 @@ public:
     void Resume();
     void Cancel();
 
+    /// Resumes it without asking again what the caller has just found: that it is pending and not an orphan.
+    void Continue();
+
     /// Cancels the flow together with the flows of the same owner that it is waiting on.
     void Stop();
 

@@ -70,7 +70,9 @@ void Scheduler::Step(Phase phase)
     for (int index = queue.first; index != kNone;) {
         const bool isLast = index == last;
         const Poll poll = Check(_entries[index], now);
-        if (poll == Poll::Ends)
+        if (poll == Poll::Due)
+            _entries[index].flow->Continue();
+        else if (poll == Poll::Ends)
             End(_entries[index]);
         Entry& entry = _entries[index]; // an ended wait's flow may have added entries, and moved them all
         const int next = entry.next;
@@ -96,7 +98,14 @@ Scheduler::Poll Scheduler::Check(const Entry& entry, const Wait::Moment& now)
     if (!flow.IsPending() || (entry.ticket && entry.ticket->isUsed)) [[unlikely]]
         return Poll::Gone;
     Wait& wait = *entry.wait;
-    return flow.IsOrphan() || wait._token.IsCancelled() || wait.IsOver(now) ? Poll::Ends : Poll::Waits;
+    if (flow.IsOrphan() || wait._token.IsCancelled())
+        return Poll::Ends;
+    if (!wait.IsDue(now))
+        return Poll::Waits;
+    // A condition is the game's own code, which may end the flow or cancel the token before it is resumed.
+    if (wait._condition)
+        return wait.Holds() ? Poll::Ends : Poll::Waits;
+    return entry.ticket ? Poll::Ends : Poll::Due;
 }
 
 void Scheduler::End(const Entry& entry)

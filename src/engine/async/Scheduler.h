@@ -51,8 +51,10 @@ private:
 
     /// Ends the wait as soon as its token is cancelled.
     static std::shared_ptr<Ticket> Listen(const std::shared_ptr<Flow>& flow, Wait& wait);
-    /// What a poll finds: the flow still waits, its wait is over, or it has ended elsewhere.
-    enum class Poll { Waits, Ends, Gone };
+    /// What a poll finds: the flow still waits, its wait is over, or it has ended elsewhere. A wait found over by
+    /// its frame or time alone, with nothing run since the flow was found pending and its token not cancelled, is
+    /// `Due`, and its flow goes on without being asked again.
+    enum class Poll { Waits, Due, Ends, Gone };
 
     static Poll Check(const Entry& entry, const Wait::Moment& now);
     static void End(const Entry& entry);

@@ -50,12 +50,10 @@ private:
     static Moment Now() { return {Time::FrameCount(), Time::Elapsed(), Time::UnscaledElapsed()}; }
 
     /// Polled for every waiting flow each frame, so the common waits, for a frame or a time, are told inline.
-    bool IsOver(const Moment& now)
+    bool IsDue(const Moment& now) const
     {
         // Game time never runs backwards from zero, so a wait without an end time needs no clock.
-        if (now.frame < _firstFrame || (_endTime > 0 && Elapsed(now) < _endTime))
-            return false;
-        return !_condition || Holds();
+        return !(now.frame < _firstFrame || (_endTime > 0 && Elapsed(now) < _endTime));
     }
     double Elapsed() const { return _isUnscaled ? Time::UnscaledElapsed() : Time::Elapsed(); }
     double Elapsed(const Moment& now) const { return _isUnscaled ? now.unscaledElapsed : now.elapsed; }
