@@ -85,7 +85,7 @@ void Flow::Attach(std::coroutine_handle<> coroutine, const Object* owner)
 
 std::shared_ptr<Flow> Flow::Suspend()
 {
-    _isRunning = false;
+    Pause();
     return shared_from_this();
 }
 

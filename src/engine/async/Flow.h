@@ -33,6 +33,8 @@ public:
 
     /// An awaitable calls this as the coroutine suspends, and keeps the result until it calls `Resume` or `Cancel`.
     std::shared_ptr<Flow> Suspend();
+    /// The same for an awaitable that keeps a reference of its own, such as the promise's.
+    void Pause() { _isRunning = false; }
     void Resume();
     void Cancel();
 

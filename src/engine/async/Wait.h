@@ -32,7 +32,13 @@ public:
     Suppressed SuppressCancellation() &&;
 
     bool await_ready() const { return false; }
-    void await_suspend(auto coroutine) { Begin(coroutine.promise().flow->Suspend()); }
+    void await_suspend(auto coroutine)
+    {
+        // Every step of every flight waits here, so the promise's reference is copied rather than a new one asked for.
+        const auto& flow = coroutine.promise().flow;
+        flow->Pause();
+        Begin(flow);
+    }
     void await_resume() const;
 
 private:
