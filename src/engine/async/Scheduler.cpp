@@ -8,11 +8,12 @@ void Scheduler::Enqueue(std::shared_ptr<Flow>&& flow, Wait& wait)
         EnqueueListening(std::move(flow), wait);
         return;
     }
-    Entry& entry = _entries[TakeEntry()];
+    const int index = TakeEntry();
+    Entry& entry = _entries[index];
     // A free entry holds nothing, so swapping fills it without releasing anything.
     entry.flow.swap(flow);
     entry.wait = &wait;
-    Append(wait._phase, entry);
+    Append(wait._phase, index);
 }
 
 // Kept apart, so that the common wait's path stays short.
@@ -21,27 +22,31 @@ void Scheduler::EnqueueListening(std::shared_ptr<Flow>&& flow, Wait& wait)
     // Read first: a token that is cancelled already ends the flow inside `Listen`, and the wait with its frame.
     const Phase phase = wait._phase;
     std::shared_ptr<Ticket> ticket = Listen(flow, wait);
-    Entry& entry = _entries[TakeEntry()];
+    const int index = TakeEntry();
+    Entry& entry = _entries[index];
     entry.flow.swap(flow);
     entry.wait = &wait;
     entry.ticket.swap(ticket);
-    Append(phase, entry);
+    Append(phase, index);
 }
 
 int Scheduler::TakeEntry()
 {
     const int index = _firstFree;
-    if (index == kNone) {
-        _entries.emplace_back();
-        return static_cast<int>(_entries.size()) - 1;
-    }
+    if (index == kNone) [[unlikely]]
+        return AddEntry();
     _firstFree = std::exchange(_entries[index].next, kNone);
     return index;
 }
 
-void Scheduler::Append(Phase phase, Entry& entry)
+int Scheduler::AddEntry()
 {
-    const auto index = static_cast<int>(&entry - _entries.data());
+    _entries.emplace_back();
+    return static_cast<int>(_entries.size()) - 1;
+}
+
+void Scheduler::Append(Phase phase, int index)
+{
     Queue& queue = _queues[static_cast<int>(phase)];
     (queue.last == kNone ? queue.first : _entries[queue.last].next) = index;
     queue.last = index;

@@ -46,8 +46,10 @@ private:
     void EnqueueListening(std::shared_ptr<Flow>&& flow, Wait& wait);
     /// A free entry, or a new one; it holds nothing, and links to none.
     int TakeEntry();
+    /// Kept apart, since the store soon stops growing.
+    int AddEntry();
     /// Puts the entry behind the last of the phase's queue.
-    void Append(Phase phase, Entry& entry);
+    void Append(Phase phase, int index);
 
     /// Ends the wait as soon as its token is cancelled.
     static std::shared_ptr<Ticket> Listen(const std::shared_ptr<Flow>& flow, Wait& wait);
