@@ -423,6 +423,41 @@ TEST_F(Lifetime, CancellationIsSeenAtTheNextPollOrAtOnce)
     EXPECT_THAT(Take("#"), IsEmpty());
 }
 
+TEST_F(Lifetime, ARestartCancelsWhatTheLastTokensReachedAndNothingElse)
+{
+    const Ref<Probe> probe = Watch();
+    CancellationSource source;
+    CancellationSource first;
+    CancellationSource second;
+
+    // A token still held sees the restart; the fresh one does not.
+    const CancellationToken held = source.Token();
+    EXPECT_FALSE(source.Restart().IsCancelled());
+    EXPECT_TRUE(held.IsCancelled());
+
+    // Nobody holds the last token, but someone listens to it.
+    int heard = 0;
+    source.Restart().OnCancelled(probe, [&] { ++heard; });
+    source.Restart();
+    EXPECT_EQ(heard, 1);
+
+    // A restart drops the last link: the old linked token no longer reaches the source.
+    source.Restart(first.Token());
+    source.Restart(second.Token());
+    first.Cancel();
+    EXPECT_FALSE(source.IsCancelled());
+    second.Cancel();
+    EXPECT_TRUE(source.IsCancelled());
+
+    // Once cancelled, with its links gone, a restart starts afresh, linked anew.
+    CancellationSource third;
+    const CancellationToken again = source.Restart(third.Token());
+    EXPECT_FALSE(again.IsCancelled());
+    third.Cancel();
+    EXPECT_TRUE(again.IsCancelled());
+    EXPECT_TRUE(source.Restart(third.Token()).IsCancelled());
+}
+
 TEST_F(Lifetime, DeactivationEndsRoutinesAndTheEnabledTokenButNotOtherFlows)
 {
     const Ref<Probe> probe = Watch();
