@@ -15,6 +15,7 @@ void UpdateList::Remove(Component& component)
         const auto hole = static_cast<std::size_t>(std::exchange(index, Component::kUnlisted));
         _components[hole] = nullptr;
         _firstHole = std::min(_firstHole, hole);
+        ++_holes;
     }
 }
 
@@ -26,9 +27,10 @@ void UpdateList::Exclude(Component& component)
 
 void UpdateList::Run()
 {
+    // Closing the gaps costs more than passing over a few, so they are left until they make up a share of the list.
     // The components before the first gap keep their places, and their indices. The list is read into locals once,
     // since the store to each component's index would otherwise make every step reload it.
-    if (_firstHole != kNoHole) {
+    if (_holes * kHoleShare >= _components.size() && _holes > 0) {
         Component** const components = _components.data();
         const std::size_t size = _components.size();
         const int kind = _kind;
@@ -41,6 +43,7 @@ void UpdateList::Run()
         }
         _components.resize(kept);
         _firstHole = kNoHole;
+        _holes = 0;
     }
     switch (_kind) {
     case Component::kFixedUpdate: RunSteps<&Component::FixedUpdate>(); break;

@@ -29,10 +29,12 @@ private:
     void RunSteps();
 
     static constexpr std::size_t kNoHole = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kHoleShare = 4; // the gaps are closed once they are a quarter of the list
 
     int _kind;
-    std::vector<Component*> _components; // a removal leaves a null until the next run
+    std::vector<Component*> _components; // a removal leaves a null until the gaps are closed
     std::size_t _firstHole = kNoHole;    // the first null left, where the next run starts to close the gaps
+    std::size_t _holes = 0;              // the removals since the gaps were last closed
 };
 
 } // namespace engine
