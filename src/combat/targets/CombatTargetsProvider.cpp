@@ -123,9 +123,12 @@ bool IsOnScreen(const Ref<ICombatTarget>& target, const Frustum& frustum)
 bool IsTargetable(const ICombatTarget& target)
 {
     const Ref<IAttributable> unit = target.GetAttributable();
-    return target.TargetTransform()->GetGameObject()->IsActiveInHierarchy() &&
-           !unit->ContainAttribute<EffectsTag, DeathAttribute>() &&
-           !unit->ContainAttribute<EffectsTag, UntargetableEffectAttribute>();
+    if (!target.TargetTransform()->GetGameObject()->IsActiveInHierarchy())
+        return false;
+    // Both effects are kept under one tag, whose group is looked up once for the two.
+    const AttributeGroup* effects = unit->Attributes().TryGet(Tag::Of<EffectsTag>());
+    return !effects || (!effects->Find(kClassOf<DeathAttribute>, true) &&
+                        !effects->Find(kClassOf<UntargetableEffectAttribute>, true));
 }
 
 TargetList CombatTargetsProvider::GetTargets(Vector3 position, float detectionRadius, LayerMask detectionMask,
