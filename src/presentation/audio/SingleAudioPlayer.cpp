@@ -57,10 +57,15 @@ Async<> SingleAudioPlayer::Play()
 
 Async<> SingleAudioPlayer::Stop()
 {
+    // A player is stopped whenever it is disabled, mostly with nothing playing: then there is nothing to wait for.
     _waitingPlay.Cancel();
     if (!std::exchange(_isPlayed, false))
-        co_return;
+        return {};
+    return StopPlaying();
+}
 
+Async<> SingleAudioPlayer::StopPlaying()
+{
     const std::shared_ptr<SingleAudioData> data = Data();
     const bool fadesOut = data && data->FadeOutTime() > 0;
     const CancellationToken fade = Renew(_fadeCancellationSource, fadesOut);

@@ -32,6 +32,8 @@ private:
     bool HasClip() const;
     Async<std::shared_ptr<AudioClip>> LoadClip();
     Async<> Fade(float duration, Curve curve, CancellationToken token);
+    /// The fade-out, if the sound has one, and the end of the sound.
+    Async<> StopPlaying();
 
     mutable std::shared_ptr<SingleAudioData> _singleAudioData; // the data in use, as a single sound's
     mutable std::shared_ptr<AudioData> _singleAudioDataOf;     // the data it was taken from
