@@ -51,7 +51,8 @@ Async<> SingleAudioPlayer::Play()
     _audioSource->SetLoop(data->Loop());
     StartSource();
 
-    co_await WaitForSilence();
+    if (IsSounding())
+        co_await Silence();
     _isPlayed = false;
 }
 
