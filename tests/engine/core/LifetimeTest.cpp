@@ -24,6 +24,8 @@ public:
     }
 
     void OnSignal() { Note("signal"); }
+    void Sleep() { SleepUpdate(); }
+    void Wake() { WakeUpdate(); }
 
     Async<> NoteAfter(Wait wait, std::string step)
     {
@@ -71,6 +73,23 @@ protected:
         return probe;
     }
 
+    /// Labelled "a " to "d ", and past their first frame.
+    std::vector<Ref<Probe>> WatchFour()
+    {
+        std::vector<Ref<Probe>> probes;
+        for (const char* label : {"a ", "b ", "c ", "d "})
+            probes.push_back(Watch(nullptr, label));
+        Updates();
+        return probes;
+    }
+
+    /// Those of the next frame.
+    Journal Updates()
+    {
+        RunFrames();
+        return Take(" update");
+    }
+
     Journal Take(std::string_view containing = "")
     {
         std::erase_if(_journal, [&](const std::string& step) { return step.find(containing) == std::string::npos; });
@@ -110,27 +129,52 @@ TEST_F(Lifetime, AFrameRunsItsStepsInOrder)
 
 TEST_F(Lifetime, UpdatesKeepTheirOrderThroughRemovalsAndReturns)
 {
-    std::vector<Ref<Probe>> probes;
-    for (const char* label : {"a ", "b ", "c ", "d "})
-        probes.push_back(Watch(nullptr, label));
-    const auto updates = [this] {
-        RunFrames();
-        return Take(" update");
-    };
-    updates();
+    const std::vector<Ref<Probe>> probes = WatchFour();
 
     // A component that comes back goes last; the places the gaps leave behind must still be the right ones.
     probes[1]->SetEnabled(false);
     probes[3]->SetEnabled(false);
     probes[1]->SetEnabled(true);
-    EXPECT_THAT(updates(), ElementsAre("a update", "c update", "b update"));
+    EXPECT_THAT(Updates(), ElementsAre("a update", "c update", "b update"));
     probes[2]->SetEnabled(false);
     probes[3]->SetEnabled(true);
-    EXPECT_THAT(updates(), ElementsAre("a update", "b update", "d update"));
+    EXPECT_THAT(Updates(), ElementsAre("a update", "b update", "d update"));
     probes[0]->SetEnabled(false);
     probes[3]->SetEnabled(false);
     probes[2]->SetEnabled(true);
-    EXPECT_THAT(updates(), ElementsAre("b update", "c update"));
+    EXPECT_THAT(Updates(), ElementsAre("b update", "c update"));
+}
+
+TEST_F(Lifetime, ASleepingUpdateKeepsItsPlaceAndWakesIntoTheRunThatHasNotReachedIt)
+{
+    const std::vector<Ref<Probe>> probes = WatchFour();
+
+    probes[1]->hooks["update"] = [&] { probes[1]->Sleep(); };
+    EXPECT_THAT(Updates(), ElementsAre("a update", "b update", "c update", "d update"));
+    EXPECT_THAT(Updates(), ElementsAre("a update", "c update", "d update"));
+    probes[1]->hooks.clear();
+
+    // Woken by a later one, it waits for the next run; woken by an earlier one, it runs in this one.
+    probes[2]->hooks["update"] = [&] { probes[1]->Wake(); };
+    EXPECT_THAT(Updates(), ElementsAre("a update", "c update", "d update"));
+    probes[2]->hooks.clear();
+    probes[2]->Sleep();
+    probes[0]->hooks["update"] = [&] { probes[2]->Wake(); };
+    EXPECT_THAT(Updates(), ElementsAre("a update", "b update", "c update", "d update"));
+    probes[0]->hooks.clear();
+
+    // Closing the gaps before it keeps it in order; enabled again, it comes back awake and last.
+    probes[2]->Sleep();
+    probes[0]->SetEnabled(false);
+    probes[1]->SetEnabled(false);
+    EXPECT_THAT(Updates(), ElementsAre("d update"));
+    probes[2]->Wake();
+    EXPECT_THAT(Updates(), ElementsAre("c update", "d update"));
+    probes[2]->Sleep();
+    probes[2]->SetEnabled(false);
+    probes[2]->SetEnabled(true);
+    probes[0]->Wake();
+    EXPECT_THAT(Updates(), ElementsAre("d update", "c update"));
 }
 
 TEST_F(Lifetime, ActivationGoesThroughTheSubtreeAndMayBeReentered)
