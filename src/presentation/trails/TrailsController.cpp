@@ -16,6 +16,23 @@ constexpr int kMaxTrails = 250;
 constexpr Vector4 kUntiled{1, 1, 0, 0}; // a scale and an offset
 constexpr float kFaintestShown = 0.28f; // shaders/trails draws nothing below this strength
 constexpr PropertyId kTrailsEnabled = "_TrailsEnabled";
+constexpr int kLanes = 4; // the texels that one step of a vector loop takes
+
+struct Columns {
+    int begin;
+    int count;
+};
+
+/// Those from `first` to `last`, widened where the row has room to a whole number of lanes, so that none is left to a
+/// slower loop. The texels that this adds lie outside the circle, which gives them no cover: they keep their strengths.
+Columns ColumnsToStamp(int first, int last, int width)
+{
+    const int count = last - first + 1;
+    const int lanes = (count + kLanes - 1) / kLanes * kLanes;
+    if (count <= 0 || lanes > width)
+        return {first, std::max(count, 0)};
+    return {std::min(first, width - lanes), lanes};
+}
 
 std::uint8_t ToByte(float strength)
 {
@@ -45,6 +62,7 @@ void TrailsController::Initialize(Color color1, Color color2)
     const int width = RoundToInt(size.x * kTexelsPerUnit);
     const int height = RoundToInt(size.y * kTexelsPerUnit);
     _strengths.assign(static_cast<std::size_t>(width) * height * 2, 0.0f);
+    _sqrRuns.assign(width, 0.0f);
     _trailsTexture = Make<Texture>(Bitmap(width, height));
     _upload = Bitmap(width, height);
 
@@ -127,9 +145,16 @@ void TrailsController::Stamp(const TrailProvider& provider)
     const Vector2Int first = glm::max(Vector2Int(center - radius), 0);
     const Vector2Int last = glm::min(Vector2Int(center + radius), LastTexel());
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
+    const Columns columns = ColumnsToStamp(first.x, last.x, width);
 
     // A texel outside the circle has no cover to give; whole rows of them are passed over. A channel at 0 would only
-    // keep the strengths that it has, so a trail stamps its own channel alone, along rows that lie side by side.
+    // keep the strengths that it has, so a trail stamps its own channel alone, along rows that lie side by side. The
+    // squares of the runs are the same on every row, and are taken once.
+    float* sqrRuns = _sqrRuns.data();
+    for (int column = 0; column < columns.count; ++column) {
+        const float run = columns.begin + column - center.x;
+        sqrRuns[column] = run * run;
+    }
     const float sqrRadius = radius * radius;
     for (int part = 0; part < 2; ++part) {
         if (channel[part] == 0)
@@ -139,11 +164,10 @@ void TrailsController::Stamp(const TrailProvider& provider)
             const float sqrRise = rise * rise;
             if (sqrRise >= sqrRadius)
                 continue;
-            float* row = Channel(part) + static_cast<std::size_t>(y) * width;
-            for (int x = first.x; x <= last.x; ++x) {
-                const float run = x - center.x;
-                const float cover = 1 - (run * run + sqrRise) / sqrRadius;
-                row[x] = glm::max(row[x], channel[part] * cover);
+            float* row = Channel(part) + static_cast<std::size_t>(y) * width + columns.begin;
+            for (int column = 0; column < columns.count; ++column) {
+                const float cover = 1 - (sqrRuns[column] + sqrRise) / sqrRadius;
+                row[column] = glm::max(row[column], channel[part] * cover);
             }
         }
     }
