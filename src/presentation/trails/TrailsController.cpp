@@ -16,7 +16,8 @@ constexpr int kMaxTrails = 250;
 constexpr Vector4 kUntiled{1, 1, 0, 0}; // a scale and an offset
 constexpr float kFaintestShown = 0.28f; // shaders/trails draws nothing below this strength
 constexpr PropertyId kTrailsEnabled = "_TrailsEnabled";
-constexpr int kLanes = 4; // the texels that one step of a vector loop takes
+constexpr int kLanes = 4;        // the texels that one step of a vector loop takes
+constexpr int kStampColumns = 8; // those of a stamp of the trails' own radius, once widened
 
 struct Columns {
     int begin;
@@ -33,6 +34,38 @@ Columns ColumnsToStamp(int first, int last, int width)
         return {first, std::max(count, 0)};
     return {std::min(first, width - lanes), lanes};
 }
+
+/// The texels that a stamp covers in one channel, and the cover that it gives them.
+struct StampArea {
+    Vector2Int rows; // the first and the last
+    Columns columns;
+    Vector2 center;
+    float sqrRadius;
+    float strength;
+
+    /// Raises the strengths to the cover. A texel outside the circle has no cover to give; whole rows of them are
+    /// passed over, along rows that lie side by side. The squares of the runs, the same on every row, are taken once
+    /// into `sqrRuns`, one for each column.
+    template <std::size_t Extent>
+    void Fill(float* channel, int width, std::span<float, Extent> sqrRuns) const
+    {
+        for (std::size_t column = 0; column < sqrRuns.size(); ++column) {
+            const float run = columns.begin + static_cast<int>(column) - center.x;
+            sqrRuns[column] = run * run;
+        }
+        for (int y = rows.x; y <= rows.y; ++y) {
+            const float rise = y - center.y;
+            const float sqrRise = rise * rise;
+            if (sqrRise >= sqrRadius)
+                continue;
+            float* row = channel + static_cast<std::size_t>(y) * width + columns.begin;
+            for (std::size_t column = 0; column < sqrRuns.size(); ++column) {
+                const float cover = 1 - (sqrRuns[column] + sqrRise) / sqrRadius;
+                row[column] = glm::max(row[column], strength * cover);
+            }
+        }
+    }
+};
 
 std::uint8_t ToByte(float strength)
 {
@@ -147,28 +180,21 @@ void TrailsController::Stamp(const TrailProvider& provider)
     const Vector2 channel{provider.GetColor().r, provider.GetColor().g};
     const Columns columns = ColumnsToStamp(first.x, last.x, width);
 
-    // A texel outside the circle has no cover to give; whole rows of them are passed over. A channel at 0 would only
-    // keep the strengths that it has, so a trail stamps its own channel alone, along rows that lie side by side. The
-    // squares of the runs are the same on every row, and are taken once.
-    float* sqrRuns = _sqrRuns.data();
-    for (int column = 0; column < columns.count; ++column) {
-        const float run = columns.begin + column - center.x;
-        sqrRuns[column] = run * run;
-    }
-    const float sqrRadius = radius * radius;
+    // A channel at 0 would only keep the strengths that it has, so a trail stamps its own channel alone.
     for (int part = 0; part < 2; ++part) {
         if (channel[part] == 0)
             continue;
-        for (int y = first.y; y <= last.y; ++y) {
-            const float rise = y - center.y;
-            const float sqrRise = rise * rise;
-            if (sqrRise >= sqrRadius)
-                continue;
-            float* row = Channel(part) + static_cast<std::size_t>(y) * width + columns.begin;
-            for (int column = 0; column < columns.count; ++column) {
-                const float cover = 1 - (sqrRuns[column] + sqrRise) / sqrRadius;
-                row[column] = glm::max(row[column], channel[part] * cover);
-            }
+        const StampArea area{.rows = {first.y, last.y},
+                             .columns = columns,
+                             .center = center,
+                             .sqrRadius = radius * radius,
+                             .strength = channel[part]};
+        // The trails' own radius fits a fixed number of columns, which the compiler keeps in registers.
+        if (columns.count == kStampColumns) {
+            std::array<float, kStampColumns> sqrRuns;
+            area.Fill(Channel(part), width, std::span(sqrRuns));
+        } else {
+            area.Fill(Channel(part), width, std::span(_sqrRuns).first(columns.count));
         }
     }
 }
