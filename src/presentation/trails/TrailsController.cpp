@@ -5,6 +5,7 @@
 #include "frame/data/DataManager.h"
 #include "motion/enemies/TrailProvider.h"
 
+#include <bit>
 #include <ranges>
 
 namespace game {
@@ -161,13 +162,14 @@ Vector2Int TrailsController::LastTexel() const
 bool TrailsController::Fade()
 {
     const float loss = Time::DeltaTime() / _fadeTime;
-    // Without a branch, so that the loop runs several texels at a time: a bare texel stays at 0 all the same.
-    bool hasFaded = false;
+    // Without a branch, so that the loop runs several texels at a time: a bare texel stays at 0 all the same. No
+    // strength is below 0, nor -0, so any that is above 0 shows in their bits taken together.
+    std::uint32_t bits = 0;
     for (float& strength : _strengths) {
-        hasFaded |= strength > 0;
+        bits |= std::bit_cast<std::uint32_t>(strength);
         strength = glm::max(strength - loss, 0.0f);
     }
-    return hasFaded;
+    return bits != 0;
 }
 
 void TrailsController::Stamp(const TrailProvider& provider)
