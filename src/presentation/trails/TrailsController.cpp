@@ -68,9 +68,17 @@ struct StampArea {
     }
 };
 
-std::uint8_t ToByte(float strength)
+/// A strength, which is never outside 0 to 1, as a byte.
+std::uint32_t ToByte(float strength)
 {
-    return static_cast<std::uint8_t>(strength * 255);
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(strength * 255));
+}
+
+/// The bytes put together in a word, as a vector loop does it cheaply; in memory they come in the order of `Rgba`.
+Rgba ToRgba(float red, float green)
+{
+    static_assert(std::endian::native == std::endian::little);
+    return std::bit_cast<Rgba>(ToByte(red) | ToByte(green) << 8 | 0xff000000u);
 }
 
 } // namespace
@@ -205,8 +213,7 @@ void TrailsController::Upload()
 {
     const float* reds = Channel(0);
     const float* greens = Channel(1);
-    std::transform(reds, greens, greens, _upload.Data(),
-                   [](float red, float green) { return Rgba{ToByte(red), ToByte(green), 0, 255}; });
+    std::transform(reds, greens, greens, _upload.Data(), ToRgba);
     _trailsTexture->Paste(_upload, 0, 0);
 }
 
