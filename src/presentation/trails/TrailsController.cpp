@@ -68,6 +68,12 @@ struct StampArea {
     }
 };
 
+/// Kept out of line, so that the usual stamp's loop does none of the preparations of this one's.
+[[gnu::noinline]] void FillAnyWidth(const StampArea& area, float* channel, int width, std::span<float> sqrRuns)
+{
+    area.Fill(channel, width, sqrRuns);
+}
+
 /// A strength, which is never outside 0 to 1, as a byte.
 std::uint32_t ToByte(float strength)
 {
@@ -204,7 +210,7 @@ void TrailsController::Stamp(const TrailProvider& provider)
             std::array<float, kStampColumns> sqrRuns;
             area.Fill(Channel(part), width, std::span(sqrRuns));
         } else {
-            area.Fill(Channel(part), width, std::span(_sqrRuns).first(columns.count));
+            FillAnyWidth(area, Channel(part), width, std::span(_sqrRuns).first(columns.count));
         }
     }
 }
