@@ -85,7 +85,12 @@ const PropertyBlock::Property* PropertyBlock::Find(PropertyId id) const
 PropertyBlock::Property& PropertyBlock::FindOrAdd(PropertyId id)
 {
     const auto found = std::ranges::find(_properties, id, &Property::id);
-    return found != _properties.end() ? *found : _properties.emplace_back(Property{id, {}, nullptr});
+    return found != _properties.end() ? *found : Add(id);
+}
+
+PropertyBlock::Property& PropertyBlock::Add(PropertyId id)
+{
+    return _properties.emplace_back(Property{id, {}, nullptr});
 }
 
 } // namespace engine

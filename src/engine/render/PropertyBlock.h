@@ -70,6 +70,8 @@ public:
 
 private:
     Property& FindOrAdd(PropertyId id);
+    /// Apart from the search, which is then small enough to be inlined.
+    [[gnu::noinline]] Property& Add(PropertyId id);
 
     std::vector<Property> _properties;
 };
