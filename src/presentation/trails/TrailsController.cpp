@@ -5,8 +5,10 @@
 #include "frame/data/DataManager.h"
 #include "motion/enemies/TrailProvider.h"
 
+#include <array>
 #include <bit>
 #include <ranges>
+#include <span>
 
 namespace game {
 
@@ -176,8 +178,9 @@ Vector2Int TrailsController::LastTexel() const
 bool TrailsController::Fade()
 {
     const float loss = Time::DeltaTime() / _fadeTime;
-    // Without a branch, so that the loop runs several texels at a time: a bare texel stays at 0 all the same. No
-    // strength is below 0, nor -0, so any that is above 0 shows in their bits taken together.
+    // Without a branch, so that the loop runs several texels at a time: a bare texel stays at 0 all the same. A fade
+    // stops at +0 and a stamp never lowers a strength, so none is below 0, nor -0: any that is above 0 shows in their
+    // bits taken together.
     std::uint32_t bits = 0;
     for (float& strength : _strengths) {
         bits |= std::bit_cast<std::uint32_t>(strength);
