@@ -11,7 +11,7 @@ void ParticleBlocks::Clear()
 void ParticleBlocks::Add(const Particle& particle)
 {
     const std::size_t lane = _size % kLanes;
-    Block& block = lane == 0 ? _blocks.emplace_back(kSpare) : _blocks.back();
+    Block& block = lane == 0 ? _blocks.emplace_back() : _blocks.back();
     block.positionX[lane] = particle.position.x;
     block.positionY[lane] = particle.position.y;
     block.positionZ[lane] = particle.position.z;
@@ -84,7 +84,7 @@ void ParticleBlocks::DropExpired()
     _size = kept;
     _blocks.resize((kept + kLanes - 1) / kLanes);
     for (std::size_t lane = kept % kLanes; lane != 0 && lane < kLanes; ++lane)
-        CopyLane(kSpare, 0, _blocks.back(), lane);
+        CopyLane(Block(), 0, _blocks.back(), lane);
 }
 
 void ParticleBlocks::CopyLane(const Block& from, std::size_t fromLane, Block& to, std::size_t toLane)

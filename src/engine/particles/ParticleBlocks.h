@@ -40,11 +40,15 @@ private:
     static constexpr std::size_t kLanes = 4;
     using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 
+    static constexpr float kNever = std::numeric_limits<float>::infinity();
+
+    /// A lane that no particle has taken never expires, and moves nowhere.
     struct Block {
-        Lanes positionX, positionY, positionZ;
-        Lanes velocityX, velocityY, velocityZ;
-        Lanes red, green, blue, alpha;
-        Lanes scale, size, angle, spin, age, lifetime;
+        Lanes positionX{}, positionY{}, positionZ{};
+        Lanes velocityX{}, velocityY{}, velocityZ{};
+        Lanes red{}, green{}, blue{}, alpha{};
+        Lanes scale{}, size{}, angle{}, spin{}, age{};
+        Lanes lifetime{kNever, kNever, kNever, kNever};
     };
 
     static constexpr Lanes Block::* kNumbers[] = {
@@ -53,9 +57,6 @@ private:
         &Block::blue,      &Block::alpha,     &Block::scale,     &Block::size,
         &Block::angle,     &Block::spin,      &Block::age,       &Block::lifetime,
     };
-    static constexpr float kNever = std::numeric_limits<float>::infinity();
-    /// What a lane holds before a particle takes it: one that never expires, and moves nowhere.
-    static constexpr Block kSpare{.lifetime = {kNever, kNever, kNever, kNever}};
 
     static void CopyLane(const Block& from, std::size_t fromLane, Block& to, std::size_t toLane);
 
