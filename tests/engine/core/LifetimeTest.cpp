@@ -551,6 +551,32 @@ TEST_F(Lifetime, APositionFromTheParentHasTheBitsOfTheWholePose)
     EXPECT_EQ(parent->PositionFromParent(), parent->Position());
 }
 
+TEST_F(Lifetime, AWorldPoseFollowsEachNewTurnAndScaleToTheBit)
+{
+    const Ref<Transform> parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetPositionAndRotation({1.3f, -0.7f, 2.9f}, Euler(17, 73, -31));
+    const Ref<Transform> child = GameObject::Create("Child", parent)->GetTransform();
+    child->SetLocalPosition({0.31f, 1.7f, -2.3f});
+
+    // A turn that differs from the identity only in the sign of a zero gives other bits.
+    const std::pair<Quaternion, Vector3> poses[] = {{kIdentity, kOne},
+                                                    {Euler(5, 11, 13), kOne},
+                                                    {Euler(5, 11, 13), {0.7f, 1.9f, -1.3f}},
+                                                    {Quaternion(1, -0.0f, 0, 0), {0.7f, 1.9f, -1.3f}},
+                                                    {Quaternion(1, -0.0f, 0, 0), kOne},
+                                                    {kIdentity, kOne}};
+    for (const auto& [rotation, scale] : poses) {
+        child->SetLocalRotation(rotation);
+        child->SetLocalScale(scale);
+        Matrix4 local = glm::mat4_cast(child->LocalRotation());
+        for (int axis = 0; axis < 3; ++axis)
+            local[axis] *= scale[axis];
+        local[3] = Vector4(child->LocalPosition(), 1);
+        const Matrix4 whole = parent->LocalToWorld() * local;
+        EXPECT_EQ(std::memcmp(&child->LocalToWorld(), &whole, sizeof(Matrix4)), 0);
+    }
+}
+
 class Marker : public Component {};
 
 TEST_F(Lifetime, ComponentLookupsFollowAddsAndRemovals)
