@@ -165,7 +165,10 @@ void UnitMovementSpeedController::FindAndAssignNearestUnit()
     if (!isNear)
         return;
     ahead->OnDead.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitDeadHandler);
-    SpeedOf(*ahead)->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
+    ahead->OnAttributeAdded.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
+    ahead->OnAttributeRemoved.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
+    _isNearestSpeedKnown = false;
+    NearestSpeed()->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
 }
 
 Ref<Unit> UnitMovementSpeedController::FindNearestUnitAhead()
@@ -248,7 +251,7 @@ Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const Walkers& walker
 
 void UnitMovementSpeedController::HandleNearestUnitSpeed()
 {
-    const float speed = SpeedOf(*_nearestUnit)->Value();
+    const float speed = NearestSpeed()->Value();
     if (speed >= _baseSpeed)
         AdjustUnitSpeedBonus(0.0f);
     else if (speed < _baseSpeed - _comparisonEpsilon)
@@ -303,7 +306,24 @@ void UnitMovementSpeedController::UnsubscribeFromNearestUnit()
     if (!_nearestUnit)
         return;
     _nearestUnit->OnDead.UnsubscribeAll(this);
-    SpeedOf(*_nearestUnit)->OnValueChanged.UnsubscribeAll(this);
+    _nearestUnit->OnAttributeAdded.UnsubscribeAll(this);
+    _nearestUnit->OnAttributeRemoved.UnsubscribeAll(this);
+    NearestSpeed()->OnValueChanged.UnsubscribeAll(this);
+}
+
+Ref<MovementSpeedAttribute> UnitMovementSpeedController::NearestSpeed()
+{
+    if (!_isNearestSpeedKnown) {
+        _nearestSpeed = SpeedOf(*_nearestUnit);
+        _isNearestSpeedKnown = true;
+    }
+    return _nearestSpeed;
+}
+
+void UnitMovementSpeedController::OnNearestUnitAttributesChanged(Tag tag, const IAttribute&)
+{
+    if (tag.Is<CharacteristicsTag>())
+        _isNearestSpeedKnown = false;
 }
 
 void UnitMovementSpeedController::OnNearestUnitDeadHandler()

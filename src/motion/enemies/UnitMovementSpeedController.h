@@ -1,8 +1,12 @@
 #pragma once
 
+#include "attributes/bag/Tag.h"
 #include "motion/enemies/WaveWatcher.h"
 
 namespace game {
+
+class IAttribute;
+class MovementSpeedAttribute;
 
 /// Keeps an enemy from running into a slower one ahead: within a range, it drops to that one's speed.
 class UnitMovementSpeedController : public WaveWatcher {
@@ -51,6 +55,10 @@ private:
     bool AreFloatsEqual(float a, float b) const { return std::abs(a - b) < _comparisonEpsilon; }
     void OnNearestUnitDeadHandler();
     void OnValueChangeHandler();
+    /// The speed of the unit ahead, read every frame, so it is looked up again only once that unit gains or loses a
+    /// characteristic.
+    Ref<MovementSpeedAttribute> NearestSpeed();
+    void OnNearestUnitAttributesChanged(Tag tag, const IAttribute& attribute);
 
     Ref<Unit> _unit;
     float _detectionRange = 2.0f;
@@ -59,6 +67,8 @@ private:
     float _currentSpeedBonus = 0.0f; // never above 0; ahead of the unit's speed while the column settles
     float _baseSpeed = 0.0f;
     Ref<Unit> _nearestUnit;
+    Ref<MovementSpeedAttribute> _nearestSpeed;
+    bool _isNearestSpeedKnown = false;
     bool _isWaiting = false; // to apply its bonus while the column settles
 };
 
