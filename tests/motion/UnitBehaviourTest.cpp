@@ -86,6 +86,10 @@ TEST_F(UnitBehaviourTest, APointWalkerKeepsItsHeightUntilItArrivesAndStopsWhenDe
     EXPECT_EQ(body->Position().y, 0);
     EXPECT_NEAR(body->EulerAngles().y, 30, 1);
     EXPECT_TRUE(Has<MoveEffectAttribute>(unit));
+    // Taken off by another on the way, it is put back with the next step.
+    unit->RemoveAttribute<EffectsTag, MoveEffectAttribute>();
+    RunFrames(1);
+    EXPECT_TRUE(Has<MoveEffectAttribute>(unit));
 
     RunSeconds(1.1f);
     EXPECT_EQ(body->Position(), Vector3(4, 1, 0));

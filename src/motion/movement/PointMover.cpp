@@ -25,11 +25,13 @@ void PointMover::OnEnable()
     _moveDirectionAttribute = _attributable->GetAttribute<VariablesTag, MoveDirectionAttribute>();
     _movementSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, MovementSpeedAttribute>();
     _rotationSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, RotationSpeedAttribute>();
+    _holdsMoveEffect = false;
 }
 
 void PointMover::OnDisable()
 {
     AttributeHandler::OnDisable();
+    _holdsMoveEffect = false;
     if (_movePositionAttribute)
         _movePositionAttribute->OnChanged.UnsubscribeAll(this);
 }
@@ -77,8 +79,19 @@ void PointMover::Move()
 
     if (turns) {
         _transform->SetRotation(facing);
-        _attributable->GetOrAddAttribute<EffectsTag, MoveEffectAttribute>();
+        if (!_holdsMoveEffect) {
+            _attributable->GetOrAddAttribute<EffectsTag, MoveEffectAttribute>();
+            // Those who hear of a new one may take it off again at once.
+            _holdsMoveEffect =
+                IsActiveAndEnabled() && _attributable->ContainAttribute<EffectsTag, MoveEffectAttribute>();
+        }
     }
+}
+
+void PointMover::HandleAttributeRemoving(Tag tag, IAttribute&)
+{
+    if (tag.Is<EffectsTag>())
+        _holdsMoveEffect = false;
 }
 
 void PointMover::OnMovePositionAttributeChangedHandler()

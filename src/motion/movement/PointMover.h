@@ -32,6 +32,7 @@ protected:
     /// A standing enemy sets off at once.
     virtual void OnMovePositionAttributeChangedHandler();
     virtual float Speed() const;
+    void HandleAttributeRemoving(Tag tag, IAttribute& attribute) override;
 
     Ref<Transform> _transform;
     Ref<MoveDirectionAttribute> _moveDirectionAttribute;
@@ -41,6 +42,10 @@ protected:
 
 private:
     Vector3 GroundOffset() const;
+
+    // Whether the bag is known to hold a move effect, which spares each step a look for it. Known only while the
+    // bag's news is heard, and any effect taken off may have been that one.
+    bool _holdsMoveEffect = false;
 };
 
 /// The plain walker.
