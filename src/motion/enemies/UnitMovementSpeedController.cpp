@@ -338,6 +338,8 @@ void UnitMovementSpeedController::OnNearestUnitDeadHandler()
 
 void UnitMovementSpeedController::OnValueChangeHandler()
 {
+    // Told by an attribute of the leader, which may come before the news that the leader has put another in its place.
+    _isNearestSpeedKnown = false;
     if (IsNearestUnitValid())
         HandleNearestUnitSpeed();
 }

@@ -54,12 +54,19 @@ void PointMover::Walk()
     const Vector3 offset = GroundOffset();
     _moveDirectionAttribute->SetValue(offset);
     if (SqrLength(offset) > kEpsilon)
-        Move();
+        Step();
     else
         _attributable->RemoveAttribute<EffectsTag, MoveEffectAttribute>();
 }
 
 void PointMover::Move()
+{
+    // Sent by the news of others, a step may come while the news that its effect was taken off is still on its way.
+    _holdsMoveEffect = false;
+    Step();
+}
+
+void PointMover::Step()
 {
     if (!_movePositionAttribute || _attributable->ContainAttribute<EffectsTag, DeathAttribute>())
         return;

@@ -41,10 +41,12 @@ protected:
     Ref<RotationSpeedAttribute> _rotationSpeedAttribute; // degrees per second
 
 private:
+    /// The work of `Move`, which trusts what the walker knows of its bag.
+    void Step();
     Vector3 GroundOffset() const;
 
-    // Whether the bag is known to hold a move effect, which spares each step a look for it. Known only while the
-    // bag's news is heard, and any effect taken off may have been that one.
+    // Whether the bag is known to hold a move effect, which spares each step of a walk a look for it. Known only
+    // while the bag's news is heard, and any effect taken off may have been that one.
     bool _holdsMoveEffect = false;
 };
 
