@@ -101,6 +101,18 @@ TEST_F(UnitBehaviourTest, APointWalkerKeepsItsHeightUntilItArrivesAndStopsWhenDe
     EXPECT_EQ(body->Position(), Vector3(4, 1, 0));
 }
 
+TEST_F(UnitBehaviourTest, APointWalkerKilledOnTheWayStopsWhereItFell)
+{
+    const Ref<Unit> unit = AddWalker();
+    Variable<MovePositionAttribute>(unit)->SetValue({4, 0, 0});
+    RunSeconds(0.5f);
+    unit->AddAttribute<EffectsTag, DeathAttribute>();
+    const Vector3 fell = unit->GetTransform()->Position();
+    ASSERT_GT(fell.x, 0.5f);
+    RunFrames(5);
+    EXPECT_EQ(unit->GetTransform()->Position(), fell);
+}
+
 TEST_F(UnitBehaviourTest, TheTurningWalkerTakesACornerInACurve)
 {
     const Ref<Unit> unit = AddWalker(R"("MovePointAttributeHandler": null, "NavigationAgent": {},

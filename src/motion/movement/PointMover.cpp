@@ -26,12 +26,14 @@ void PointMover::OnEnable()
     _movementSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, MovementSpeedAttribute>();
     _rotationSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, RotationSpeedAttribute>();
     _holdsMoveEffect = false;
+    _isKnownAlive = false;
 }
 
 void PointMover::OnDisable()
 {
     AttributeHandler::OnDisable();
     _holdsMoveEffect = false;
+    _isKnownAlive = false;
     if (_movePositionAttribute)
         _movePositionAttribute->OnChanged.UnsubscribeAll(this);
 }
@@ -63,12 +65,13 @@ void PointMover::Move()
 {
     // Sent by the news of others, a step may come while the news that its effect was taken off is still on its way.
     _holdsMoveEffect = false;
+    _isKnownAlive = false;
     Step();
 }
 
 void PointMover::Step()
 {
-    if (!_movePositionAttribute || _attributable->ContainAttribute<EffectsTag, DeathAttribute>())
+    if (!_movePositionAttribute || IsDead())
         return;
 
     const Vector3 offset = GroundOffset();
@@ -93,6 +96,21 @@ void PointMover::Step()
                 IsActiveAndEnabled() && _attributable->ContainAttribute<EffectsTag, MoveEffectAttribute>();
         }
     }
+}
+
+bool PointMover::IsDead()
+{
+    if (_isKnownAlive)
+        return false;
+    const bool isDead = _attributable->ContainAttribute<EffectsTag, DeathAttribute>();
+    _isKnownAlive = !isDead && IsActiveAndEnabled();
+    return isDead;
+}
+
+void PointMover::HandleAttributeAdding(Tag tag, IAttribute&)
+{
+    if (tag.Is<EffectsTag>())
+        _isKnownAlive = false;
 }
 
 void PointMover::HandleAttributeRemoving(Tag tag, IAttribute&)
