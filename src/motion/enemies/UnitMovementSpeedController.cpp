@@ -148,9 +148,9 @@ void UnitMovementSpeedController::AdjustSpeed()
         AdjustUnitSpeedBonus(0.0f);
 }
 
-bool UnitMovementSpeedController::IsNearestUnitValid() const
+bool UnitMovementSpeedController::IsNearestUnitValid()
 {
-    return _nearestUnit && !_nearestUnit->IsDead() &&
+    return _nearestUnit && IsNearestUnitAlive() &&
            Distance(PositionOf(*_nearestUnit), PositionOf(*_unit)) < _detectionRange * kReleaseRangeFactor;
 }
 
@@ -168,6 +168,7 @@ void UnitMovementSpeedController::FindAndAssignNearestUnit()
     ahead->OnAttributeAdded.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
     ahead->OnAttributeRemoved.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
     _isNearestSpeedKnown = false;
+    _isNearestUnitKnownAlive = false;
     NearestSpeed()->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
 }
 
@@ -322,10 +323,19 @@ Ref<MovementSpeedAttribute> UnitMovementSpeedController::NearestSpeed()
     return _nearestSpeed;
 }
 
+bool UnitMovementSpeedController::IsNearestUnitAlive()
+{
+    if (!_isNearestUnitKnownAlive)
+        _isNearestUnitKnownAlive = !_nearestUnit->IsDead();
+    return _isNearestUnitKnownAlive;
+}
+
 void UnitMovementSpeedController::OnNearestUnitAttributesChanged(Tag tag, const IAttribute&)
 {
     if (tag.Is<CharacteristicsTag>())
         _isNearestSpeedKnown = false;
+    else if (tag.Is<EffectsTag>())
+        _isNearestUnitKnownAlive = false;
 }
 
 void UnitMovementSpeedController::OnNearestUnitDeadHandler()
@@ -338,8 +348,10 @@ void UnitMovementSpeedController::OnNearestUnitDeadHandler()
 
 void UnitMovementSpeedController::OnValueChangeHandler()
 {
-    // Told by an attribute of the leader, which may come before the news that the leader has put another in its place.
+    // Told by an attribute of the leader, which may come before the news that the leader has put another in its place,
+    // or died.
     _isNearestSpeedKnown = false;
+    _isNearestUnitKnownAlive = false;
     if (IsNearestUnitValid())
         HandleNearestUnitSpeed();
 }

@@ -23,7 +23,7 @@ private:
 
     Async<> TakeBaseSpeed(CancellationToken token);
     void AdjustSpeed();
-    bool IsNearestUnitValid() const;
+    bool IsNearestUnitValid();
     void FindAndAssignNearestUnit();
     Ref<Unit> FindNearestUnitAhead();
     /// Where a living enemy is this frame, and the next on the same leg of the path.
@@ -55,9 +55,10 @@ private:
     bool AreFloatsEqual(float a, float b) const { return std::abs(a - b) < _comparisonEpsilon; }
     void OnNearestUnitDeadHandler();
     void OnValueChangeHandler();
-    /// The speed of the unit ahead, read every frame, so it is looked up again only once that unit gains or loses a
-    /// characteristic.
+    /// The speed of the unit ahead, and whether it lives, are read every frame, so they are looked up again only once
+    /// that unit gains or loses a characteristic, or an effect.
     Ref<MovementSpeedAttribute> NearestSpeed();
+    bool IsNearestUnitAlive();
     void OnNearestUnitAttributesChanged(Tag tag, const IAttribute& attribute);
 
     Ref<Unit> _unit;
@@ -69,6 +70,7 @@ private:
     Ref<Unit> _nearestUnit;
     Ref<MovementSpeedAttribute> _nearestSpeed;
     bool _isNearestSpeedKnown = false;
+    bool _isNearestUnitKnownAlive = false;
     bool _isWaiting = false; // to apply its bonus while the column settles
 };
 
