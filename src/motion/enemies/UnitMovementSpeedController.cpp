@@ -167,8 +167,7 @@ void UnitMovementSpeedController::FindAndAssignNearestUnit()
     ahead->OnDead.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitDeadHandler);
     ahead->OnAttributeAdded.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
     ahead->OnAttributeRemoved.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
-    _isNearestSpeedKnown = false;
-    _isNearestUnitKnownAlive = false;
+    ForgetNearestUnitState();
     NearestSpeed()->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
 }
 
@@ -314,6 +313,12 @@ void UnitMovementSpeedController::UnsubscribeFromNearestUnit()
     NearestSpeed()->OnValueChanged.UnsubscribeAll(this);
 }
 
+void UnitMovementSpeedController::ForgetNearestUnitState()
+{
+    _isNearestSpeedKnown = false;
+    _isNearestUnitKnownAlive = false;
+}
+
 Ref<MovementSpeedAttribute> UnitMovementSpeedController::NearestSpeed()
 {
     if (!_isNearestSpeedKnown) {
@@ -350,8 +355,7 @@ void UnitMovementSpeedController::OnValueChangeHandler()
 {
     // Told by an attribute of the leader, which may come before the news that the leader has put another in its place,
     // or died.
-    _isNearestSpeedKnown = false;
-    _isNearestUnitKnownAlive = false;
+    ForgetNearestUnitState();
     if (IsNearestUnitValid())
         HandleNearestUnitSpeed();
 }

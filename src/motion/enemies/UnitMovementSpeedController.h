@@ -59,6 +59,7 @@ private:
     /// that unit gains or loses a characteristic, or an effect.
     Ref<MovementSpeedAttribute> NearestSpeed();
     bool IsNearestUnitAlive();
+    void ForgetNearestUnitState();
     void OnNearestUnitAttributesChanged(Tag tag, const IAttribute& attribute);
 
     Ref<Unit> _unit;

@@ -25,15 +25,13 @@ void PointMover::OnEnable()
     _moveDirectionAttribute = _attributable->GetAttribute<VariablesTag, MoveDirectionAttribute>();
     _movementSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, MovementSpeedAttribute>();
     _rotationSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, RotationSpeedAttribute>();
-    _holdsMoveEffect = false;
-    _isKnownAlive = false;
+    ForgetBag();
 }
 
 void PointMover::OnDisable()
 {
     AttributeHandler::OnDisable();
-    _holdsMoveEffect = false;
-    _isKnownAlive = false;
+    ForgetBag();
     if (_movePositionAttribute)
         _movePositionAttribute->OnChanged.UnsubscribeAll(this);
 }
@@ -63,9 +61,8 @@ void PointMover::Walk()
 
 void PointMover::Move()
 {
-    // Sent by the news of others, a step may come while the news that its effect was taken off is still on its way.
-    _holdsMoveEffect = false;
-    _isKnownAlive = false;
+    // Sent by the news of others, a step may come while the news of its own bag is still on its way.
+    ForgetBag();
     Step();
 }
 
@@ -96,6 +93,12 @@ void PointMover::Step()
                 IsActiveAndEnabled() && _attributable->ContainAttribute<EffectsTag, MoveEffectAttribute>();
         }
     }
+}
+
+void PointMover::ForgetBag()
+{
+    _holdsMoveEffect = false;
+    _isKnownAlive = false;
 }
 
 bool PointMover::IsDead()

@@ -44,6 +44,7 @@ protected:
 private:
     /// The work of `Move`, which trusts what the walker knows of its bag.
     void Step();
+    void ForgetBag();
     bool IsDead();
     Vector3 GroundOffset() const;
 
