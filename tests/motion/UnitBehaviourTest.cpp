@@ -86,6 +86,10 @@ TEST_F(UnitBehaviourTest, APointWalkerKeepsItsHeightUntilItArrivesAndStopsWhenDe
     EXPECT_EQ(body->Position().y, 0);
     EXPECT_NEAR(body->EulerAngles().y, 30, 1);
     EXPECT_TRUE(Has<MoveEffectAttribute>(unit));
+    // Taken off by another on the way, it is put back with the next step.
+    unit->RemoveAttribute<EffectsTag, MoveEffectAttribute>();
+    RunFrames(1);
+    EXPECT_TRUE(Has<MoveEffectAttribute>(unit));
 
     RunSeconds(1.1f);
     EXPECT_EQ(body->Position(), Vector3(4, 1, 0));
@@ -95,6 +99,18 @@ TEST_F(UnitBehaviourTest, APointWalkerKeepsItsHeightUntilItArrivesAndStopsWhenDe
     Variable<MovePositionAttribute>(unit)->SetValue(kZero);
     RunFrames(5);
     EXPECT_EQ(body->Position(), Vector3(4, 1, 0));
+}
+
+TEST_F(UnitBehaviourTest, APointWalkerKilledOnTheWayStopsWhereItFell)
+{
+    const Ref<Unit> unit = AddWalker();
+    Variable<MovePositionAttribute>(unit)->SetValue({4, 0, 0});
+    RunSeconds(0.5f);
+    unit->AddAttribute<EffectsTag, DeathAttribute>();
+    const Vector3 fell = unit->GetTransform()->Position();
+    ASSERT_GT(fell.x, 0.5f);
+    RunFrames(5);
+    EXPECT_EQ(unit->GetTransform()->Position(), fell);
 }
 
 TEST_F(UnitBehaviourTest, TheTurningWalkerTakesACornerInACurve)

@@ -148,9 +148,9 @@ void UnitMovementSpeedController::AdjustSpeed()
         AdjustUnitSpeedBonus(0.0f);
 }
 
-bool UnitMovementSpeedController::IsNearestUnitValid() const
+bool UnitMovementSpeedController::IsNearestUnitValid()
 {
-    return _nearestUnit && !_nearestUnit->IsDead() &&
+    return _nearestUnit && IsNearestUnitAlive() &&
            Distance(PositionOf(*_nearestUnit), PositionOf(*_unit)) < _detectionRange * kReleaseRangeFactor;
 }
 
@@ -165,7 +165,10 @@ void UnitMovementSpeedController::FindAndAssignNearestUnit()
     if (!isNear)
         return;
     ahead->OnDead.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitDeadHandler);
-    SpeedOf(*ahead)->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
+    ahead->OnAttributeAdded.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
+    ahead->OnAttributeRemoved.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
+    ForgetNearestUnitState();
+    NearestSpeed()->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
 }
 
 Ref<Unit> UnitMovementSpeedController::FindNearestUnitAhead()
@@ -202,9 +205,11 @@ const UnitMovementSpeedController::Walkers& UnitMovementSpeedController::Walkers
     std::vector<WalkedLeg>& legs = cache.walkers.legs;
     walkers.clear();
     legs.clear();
-    const std::vector<Ref<Unit>>& units = LivingEnemies();
+    const std::span<const Ref<Unit>> units = SpawnedEnemies();
     cache.table.Clear(units.size());
     for (const Ref<Unit>& unit : units) {
+        if (!IsLiving(unit))
+            continue;
         const std::size_t at = walkers.size();
         walkers.push_back({unit, PositionOf(*unit), kNoWalker});
         const Vector3 start = LegStart(*unit);
@@ -248,7 +253,7 @@ Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const Walkers& walker
 
 void UnitMovementSpeedController::HandleNearestUnitSpeed()
 {
-    const float speed = SpeedOf(*_nearestUnit)->Value();
+    const float speed = NearestSpeed()->Value();
     if (speed >= _baseSpeed)
         AdjustUnitSpeedBonus(0.0f);
     else if (speed < _baseSpeed - _comparisonEpsilon)
@@ -303,7 +308,39 @@ void UnitMovementSpeedController::UnsubscribeFromNearestUnit()
     if (!_nearestUnit)
         return;
     _nearestUnit->OnDead.UnsubscribeAll(this);
-    SpeedOf(*_nearestUnit)->OnValueChanged.UnsubscribeAll(this);
+    _nearestUnit->OnAttributeAdded.UnsubscribeAll(this);
+    _nearestUnit->OnAttributeRemoved.UnsubscribeAll(this);
+    NearestSpeed()->OnValueChanged.UnsubscribeAll(this);
+}
+
+void UnitMovementSpeedController::ForgetNearestUnitState()
+{
+    _isNearestSpeedKnown = false;
+    _isNearestUnitKnownAlive = false;
+}
+
+Ref<MovementSpeedAttribute> UnitMovementSpeedController::NearestSpeed()
+{
+    if (!_isNearestSpeedKnown) {
+        _nearestSpeed = SpeedOf(*_nearestUnit);
+        _isNearestSpeedKnown = true;
+    }
+    return _nearestSpeed;
+}
+
+bool UnitMovementSpeedController::IsNearestUnitAlive()
+{
+    if (!_isNearestUnitKnownAlive)
+        _isNearestUnitKnownAlive = !_nearestUnit->IsDead();
+    return _isNearestUnitKnownAlive;
+}
+
+void UnitMovementSpeedController::OnNearestUnitAttributesChanged(Tag tag, const IAttribute&)
+{
+    if (tag.Is<CharacteristicsTag>())
+        _isNearestSpeedKnown = false;
+    else if (tag.Is<EffectsTag>())
+        _isNearestUnitKnownAlive = false;
 }
 
 void UnitMovementSpeedController::OnNearestUnitDeadHandler()
@@ -316,6 +353,9 @@ void UnitMovementSpeedController::OnNearestUnitDeadHandler()
 
 void UnitMovementSpeedController::OnValueChangeHandler()
 {
+    // Told by an attribute of the leader, which may come before the news that the leader has put another in its place,
+    // or died.
+    ForgetNearestUnitState();
     if (IsNearestUnitValid())
         HandleNearestUnitSpeed();
 }
