@@ -46,7 +46,7 @@ private:
 
     void Begin(std::shared_ptr<Flow> flow);
 
-    /// The clock as the polls of one pass read it: it stands still between frames.
+    /// The clock as the polls of one pass read it: it stands still within a frame.
     struct Moment {
         std::int64_t frame = 0;
         double elapsed = 0;
