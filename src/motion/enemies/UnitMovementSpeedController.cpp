@@ -148,9 +148,9 @@ void UnitMovementSpeedController::AdjustSpeed()
         AdjustUnitSpeedBonus(0.0f);
 }
 
-bool UnitMovementSpeedController::IsNearestUnitValid()
+bool UnitMovementSpeedController::IsNearestUnitValid() const
 {
-    return _nearestUnit && IsNearestUnitAlive() &&
+    return _nearestUnit && !_nearestUnit->IsDead() &&
            Distance(PositionOf(*_nearestUnit), PositionOf(*_unit)) < _detectionRange * kReleaseRangeFactor;
 }
 
@@ -165,10 +165,7 @@ void UnitMovementSpeedController::FindAndAssignNearestUnit()
     if (!isNear)
         return;
     ahead->OnDead.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitDeadHandler);
-    ahead->OnAttributeAdded.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
-    ahead->OnAttributeRemoved.Subscribe(this, &UnitMovementSpeedController::OnNearestUnitAttributesChanged);
-    ForgetNearestUnitState();
-    NearestSpeed()->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
+    SpeedOf(*ahead)->OnValueChanged.Subscribe(this, &UnitMovementSpeedController::OnValueChangeHandler);
 }
 
 Ref<Unit> UnitMovementSpeedController::FindNearestUnitAhead()
@@ -253,7 +250,7 @@ Ref<Unit> UnitMovementSpeedController::CheckUnitsInSegment(const Walkers& walker
 
 void UnitMovementSpeedController::HandleNearestUnitSpeed()
 {
-    const float speed = NearestSpeed()->Value();
+    const float speed = SpeedOf(*_nearestUnit)->Value();
     if (speed >= _baseSpeed)
         AdjustUnitSpeedBonus(0.0f);
     else if (speed < _baseSpeed - _comparisonEpsilon)
@@ -308,39 +305,7 @@ void UnitMovementSpeedController::UnsubscribeFromNearestUnit()
     if (!_nearestUnit)
         return;
     _nearestUnit->OnDead.UnsubscribeAll(this);
-    _nearestUnit->OnAttributeAdded.UnsubscribeAll(this);
-    _nearestUnit->OnAttributeRemoved.UnsubscribeAll(this);
-    NearestSpeed()->OnValueChanged.UnsubscribeAll(this);
-}
-
-void UnitMovementSpeedController::ForgetNearestUnitState()
-{
-    _isNearestSpeedKnown = false;
-    _isNearestUnitKnownAlive = false;
-}
-
-Ref<MovementSpeedAttribute> UnitMovementSpeedController::NearestSpeed()
-{
-    if (!_isNearestSpeedKnown) {
-        _nearestSpeed = SpeedOf(*_nearestUnit);
-        _isNearestSpeedKnown = true;
-    }
-    return _nearestSpeed;
-}
-
-bool UnitMovementSpeedController::IsNearestUnitAlive()
-{
-    if (!_isNearestUnitKnownAlive)
-        _isNearestUnitKnownAlive = !_nearestUnit->IsDead();
-    return _isNearestUnitKnownAlive;
-}
-
-void UnitMovementSpeedController::OnNearestUnitAttributesChanged(Tag tag, const IAttribute&)
-{
-    if (tag.Is<CharacteristicsTag>())
-        _isNearestSpeedKnown = false;
-    else if (tag.Is<EffectsTag>())
-        _isNearestUnitKnownAlive = false;
+    SpeedOf(*_nearestUnit)->OnValueChanged.UnsubscribeAll(this);
 }
 
 void UnitMovementSpeedController::OnNearestUnitDeadHandler()
@@ -353,9 +318,6 @@ void UnitMovementSpeedController::OnNearestUnitDeadHandler()
 
 void UnitMovementSpeedController::OnValueChangeHandler()
 {
-    // Told by an attribute of the leader, which may come before the news that the leader has put another in its place,
-    // or died.
-    ForgetNearestUnitState();
     if (IsNearestUnitValid())
         HandleNearestUnitSpeed();
 }

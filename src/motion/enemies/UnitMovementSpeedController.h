@@ -1,12 +1,8 @@
 #pragma once
 
-#include "attributes/bag/Tag.h"
 #include "motion/enemies/WaveWatcher.h"
 
 namespace game {
-
-class IAttribute;
-class MovementSpeedAttribute;
 
 /// Keeps an enemy from running into a slower one ahead: within a range, it drops to that one's speed.
 class UnitMovementSpeedController : public WaveWatcher {
@@ -23,7 +19,7 @@ private:
 
     Async<> TakeBaseSpeed(CancellationToken token);
     void AdjustSpeed();
-    bool IsNearestUnitValid();
+    bool IsNearestUnitValid() const;
     void FindAndAssignNearestUnit();
     Ref<Unit> FindNearestUnitAhead();
     /// Where a living enemy is this frame, and the next on the same leg of the path.
@@ -55,12 +51,6 @@ private:
     bool AreFloatsEqual(float a, float b) const { return std::abs(a - b) < _comparisonEpsilon; }
     void OnNearestUnitDeadHandler();
     void OnValueChangeHandler();
-    /// The speed of the unit ahead, and whether it lives, are read every frame, so they are looked up again only once
-    /// that unit gains or loses a characteristic, or an effect.
-    Ref<MovementSpeedAttribute> NearestSpeed();
-    bool IsNearestUnitAlive();
-    void ForgetNearestUnitState();
-    void OnNearestUnitAttributesChanged(Tag tag, const IAttribute& attribute);
 
     Ref<Unit> _unit;
     float _detectionRange = 2.0f;
@@ -69,9 +59,6 @@ private:
     float _currentSpeedBonus = 0.0f; // never above 0; ahead of the unit's speed while the column settles
     float _baseSpeed = 0.0f;
     Ref<Unit> _nearestUnit;
-    Ref<MovementSpeedAttribute> _nearestSpeed;
-    bool _isNearestSpeedKnown = false;
-    bool _isNearestUnitKnownAlive = false;
     bool _isWaiting = false; // to apply its bonus while the column settles
 };
 

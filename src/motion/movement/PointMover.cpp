@@ -25,13 +25,11 @@ void PointMover::OnEnable()
     _moveDirectionAttribute = _attributable->GetAttribute<VariablesTag, MoveDirectionAttribute>();
     _movementSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, MovementSpeedAttribute>();
     _rotationSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, RotationSpeedAttribute>();
-    ForgetBag();
 }
 
 void PointMover::OnDisable()
 {
     AttributeHandler::OnDisable();
-    ForgetBag();
     if (_movePositionAttribute)
         _movePositionAttribute->OnChanged.UnsubscribeAll(this);
 }
@@ -54,21 +52,14 @@ void PointMover::Walk()
     const Vector3 offset = GroundOffset();
     _moveDirectionAttribute->SetValue(offset);
     if (SqrLength(offset) > kEpsilon)
-        Step();
+        Move();
     else
         _attributable->RemoveAttribute<EffectsTag, MoveEffectAttribute>();
 }
 
 void PointMover::Move()
 {
-    // Sent by the news of others, a step may come while the news of its own bag is still on its way.
-    ForgetBag();
-    Step();
-}
-
-void PointMover::Step()
-{
-    if (!_movePositionAttribute || IsDead())
+    if (!_movePositionAttribute || _attributable->ContainAttribute<EffectsTag, DeathAttribute>())
         return;
 
     const Vector3 offset = GroundOffset();
@@ -86,40 +77,8 @@ void PointMover::Step()
 
     if (turns) {
         _transform->SetRotation(facing);
-        if (!_holdsMoveEffect) {
-            _attributable->GetOrAddAttribute<EffectsTag, MoveEffectAttribute>();
-            // Those who hear of a new one may take it off again at once.
-            _holdsMoveEffect =
-                IsActiveAndEnabled() && _attributable->ContainAttribute<EffectsTag, MoveEffectAttribute>();
-        }
+        _attributable->GetOrAddAttribute<EffectsTag, MoveEffectAttribute>();
     }
-}
-
-void PointMover::ForgetBag()
-{
-    _holdsMoveEffect = false;
-    _isKnownAlive = false;
-}
-
-bool PointMover::IsDead()
-{
-    if (_isKnownAlive)
-        return false;
-    const bool isDead = _attributable->ContainAttribute<EffectsTag, DeathAttribute>();
-    _isKnownAlive = !isDead && IsActiveAndEnabled();
-    return isDead;
-}
-
-void PointMover::HandleAttributeAdding(Tag tag, IAttribute&)
-{
-    if (tag.Is<EffectsTag>())
-        _isKnownAlive = false;
-}
-
-void PointMover::HandleAttributeRemoving(Tag tag, IAttribute&)
-{
-    if (tag.Is<EffectsTag>())
-        _holdsMoveEffect = false;
 }
 
 void PointMover::OnMovePositionAttributeChangedHandler()

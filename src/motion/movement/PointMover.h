@@ -32,8 +32,6 @@ protected:
     /// A standing enemy sets off at once.
     virtual void OnMovePositionAttributeChangedHandler();
     virtual float Speed() const;
-    void HandleAttributeAdding(Tag tag, IAttribute& attribute) override;
-    void HandleAttributeRemoving(Tag tag, IAttribute& attribute) override;
 
     Ref<Transform> _transform;
     Ref<MoveDirectionAttribute> _moveDirectionAttribute;
@@ -42,17 +40,7 @@ protected:
     Ref<RotationSpeedAttribute> _rotationSpeedAttribute; // degrees per second
 
 private:
-    /// The work of `Move`, which trusts what the walker knows of its bag.
-    void Step();
-    void ForgetBag();
-    bool IsDead();
     Vector3 GroundOffset() const;
-
-    // Whether the bag is known to hold a move effect, and to hold no death, which spares each step of a walk a look
-    // for them. Known only while the bag's news is heard: any effect taken off may have been the move, and any effect
-    // put on the death.
-    bool _holdsMoveEffect = false;
-    bool _isKnownAlive = false;
 };
 
 /// The plain walker.
