@@ -80,12 +80,7 @@ void AudioPlayer::StartSource()
 Async<> AudioPlayer::WaitForSilence()
 {
     if (IsSounding())
-        co_await Silence();
-}
-
-Wait AudioPlayer::Silence() const
-{
-    return WaitWhile([this] { return IsSounding(); });
+        co_await WaitWhile([this] { return IsSounding(); });
 }
 
 bool AudioPlayer::IsSounding() const

@@ -35,9 +35,6 @@ protected:
     void StartSource();
     /// Waits until the source has neither a sound nor a paused one.
     Async<> WaitForSilence();
-    /// The wait of `WaitForSilence`, for a sounding source: a flow that awaits it itself spares one of its own.
-    Wait Silence() const;
-    bool IsSounding() const;
 
     Ref<AudioSource> _audioSource;
     std::string _key;
@@ -48,6 +45,7 @@ protected:
 
 private:
     Async<> PlayAfterConstruction();
+    bool IsSounding() const;
 
     bool _isConstructed = false;
     bool _isPaused = false;

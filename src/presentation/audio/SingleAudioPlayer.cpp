@@ -51,8 +51,7 @@ Async<> SingleAudioPlayer::Play()
     _audioSource->SetLoop(data->Loop());
     StartSource();
 
-    if (IsSounding())
-        co_await Silence();
+    co_await WaitForSilence();
     _isPlayed = false;
 }
 
