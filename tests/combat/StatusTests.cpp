@@ -79,10 +79,10 @@ TEST_F(Statuses, AStreamOfHitsLeavesTheFlamesOfTheirStatusBurning)
     Burn(1, 5);
     RunSeconds(0.5f);
     const Ref<ParticleSystem> flames = Find<ParticleSystem>("Burning");
-    const std::size_t alight = flames->Particles().size();
+    const std::size_t alight = flames->ParticleCount();
     ASSERT_GT(alight, 0u);
     Burn(1, 5);
-    EXPECT_EQ(flames->Particles().size(), alight);
+    EXPECT_EQ(flames->ParticleCount(), alight);
 }
 
 TEST_F(Statuses, TheStrongestSlowCountsUntilItRunsOut)

@@ -249,6 +249,48 @@ TEST_F(EnemiesTest, ARunnerQueuesBehindABruteInEveryLife)
     EXPECT_GT(StatOf<MovementSpeedAttribute>(runner), 2);
 }
 
+TEST_F(EnemiesTest, AFollowerLetsGoOfALeaderThatDiedThoughAListenerOfTheDeathFailed)
+{
+    ReplaceWaves(
+        R"([{ "_spawnersData": [[{ "_unitType": "Brute" }, { "_unitType": "Runner", "_preSpawnDelay": 2 }]] }])");
+    LoadQuietField();
+    StartWaves();
+    RunUntil([&] { return Wave().size() == 1; }, "the brute");
+    const Ref<Unit> brute = Wave()[0];
+    brute->OnDead.Subscribe(brute, [] { throw Error("a listener of the death fails"); });
+    RunUntil([&] { return Wave().size() == 2; }, "the runner");
+    const Ref<Unit> runner = Wave()[1];
+    RunSeconds(1);
+    const float speed = StatOf<MovementSpeedAttribute>(brute);
+    ASSERT_FLOAT_EQ(StatOf<MovementSpeedAttribute>(runner), speed);
+
+    EXPECT_ANY_THROW((brute->AddAttribute<EffectsTag, DeathAttribute>()));
+    ASSERT_TRUE(brute->IsDead());
+    RunFrames(2);
+    EXPECT_GT(StatOf<MovementSpeedAttribute>(runner), speed);
+}
+
+TEST_F(EnemiesTest, AFollowerKeepsToTheSpeedThatItsLeaderIsGivenInPlaceOfItsOwn)
+{
+    ReplaceWaves(
+        R"([{ "_spawnersData": [[{ "_unitType": "Brute" }, { "_unitType": "Runner", "_preSpawnDelay": 2 }]] }])");
+    LoadQuietField();
+    StartWaves();
+    RunUntil([&] { return Wave().size() == 2; }, "the runner");
+    const Ref<Unit> brute = Wave()[0], runner = Wave()[1];
+    RunSeconds(1);
+    const float speed = StatOf<MovementSpeedAttribute>(brute);
+    ASSERT_FLOAT_EQ(StatOf<MovementSpeedAttribute>(runner), speed);
+
+    // The one taken out lives on here, at the old speed.
+    const auto replaced = brute->TakeAttribute<CharacteristicsTag, MovementSpeedAttribute>();
+    brute->GetOrAddAttribute<CharacteristicsTag, MovementSpeedAttribute>()->SetValue(speed / 2);
+    const float slower = StatOf<MovementSpeedAttribute>(brute);
+    ASSERT_LT(slower, speed);
+    RunFrames(2);
+    EXPECT_NEAR(StatOf<MovementSpeedAttribute>(runner), slower, 1e-4f);
+}
+
 TEST_F(EnemiesTest, ASlowdownReachesTheTailOfAColumnAtOnceAndEachHearsOfItTwice)
 {
     const auto slow = [](Ref<Unit> enemy, const char* id, float factor) {

@@ -8,6 +8,7 @@
 #include "motion/ai/CombatStates.h"
 #include "motion/ai/UnitConditions.h"
 #include "motion/enemies/EnemyController.h"
+#include "motion/movement/PointMover.h"
 #include "support/game/GameTest.h"
 
 namespace game {
@@ -95,6 +96,27 @@ TEST_F(UnitBehaviourTest, APointWalkerKeepsItsHeightUntilItArrivesAndStopsWhenDe
     Variable<MovePositionAttribute>(unit)->SetValue(kZero);
     RunFrames(5);
     EXPECT_EQ(body->Position(), Vector3(4, 1, 0));
+}
+
+TEST_F(UnitBehaviourTest, AWalkerStopsWhenDeadThoughAnEarlierListenerOfItsBagFailed)
+{
+    const Ref<Unit> unit = AddWalker();
+    unit->OnAttributeAdded.Subscribe(unit, [](Tag tag, const IAttribute& attribute) {
+        if (IsAttribute<EffectsTag, DeathAttribute>(tag, attribute))
+            throw Error("a listener of the death fails");
+    });
+    // Enabled again, the walker hears of the bag after that listener.
+    const Ref<MovePointAttributeHandler> walker = unit->GetComponent<MovePointAttributeHandler>();
+    walker->SetEnabled(false);
+    walker->SetEnabled(true);
+    Variable<MovePositionAttribute>(unit)->SetValue({4, 0, 0});
+    RunSeconds(0.5f);
+    EXPECT_ANY_THROW((unit->AddAttribute<EffectsTag, DeathAttribute>()));
+    ASSERT_TRUE(unit->IsDead());
+    const Vector3 fell = unit->GetTransform()->Position();
+    ASSERT_GT(fell.x, 0.5f);
+    RunFrames(5);
+    EXPECT_EQ(unit->GetTransform()->Position(), fell);
 }
 
 TEST_F(UnitBehaviourTest, TheTurningWalkerTakesACornerInACurve)

@@ -106,6 +106,11 @@ void AttributeController::RemoveOperation(const OperationInfo& info)
     CalculateAttribute();
 }
 
+bool AttributeController::HasTimedOperations() const
+{
+    return std::ranges::any_of(_operationInfos, [](const auto& info) { return !info->IsConstant(); });
+}
+
 void AttributeController::Update(float deltaTime)
 {
     if (!_isInitialized)

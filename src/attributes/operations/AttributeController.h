@@ -27,6 +27,8 @@ public:
     void RemoveOperation(const OperationInfo& info);
     /// Forgets the operations, and leaves the attribute as it is.
     void Clear() { _operationInfos.clear(); }
+    /// Whether an operation in force is one that expires; those that do not have nothing to count down.
+    bool HasTimedOperations() const;
 
     void Update(float deltaTime);
     void CalculateAttribute();

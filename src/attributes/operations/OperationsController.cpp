@@ -51,6 +51,7 @@ void OperationsController::AddOperationInfo(const std::shared_ptr<OperationInfo>
 {
     if (!info)
         throw Error("Operation info is null");
+    WakeUpdate();
     for (const auto& controller : _attributeControllers) {
         if (controller->Controls(info->Attribute()))
             controller->AddOperationInfo(info);
@@ -79,6 +80,9 @@ void OperationsController::Update()
     const float deltaTime = Time::DeltaTime();
     for (const auto& controller : _attributeControllers)
         controller->Update(deltaTime);
+    // Without timed operations there is nothing to count down until one is added.
+    if (std::ranges::none_of(_attributeControllers, &AttributeController::HasTimedOperations))
+        SleepUpdate();
 }
 
 void OperationsController::Clear()

@@ -100,11 +100,22 @@ TargetList Except(TargetList targets, TargetSpan except)
     return targets;
 }
 
+/// Active, alive and targetable, and through the filters that a query asks for.
+bool Passes(const Ref<ICombatTarget>& target, bool ignorePriority, bool ignoreBlockers)
+{
+    return IsTargetable(*target) && (ignorePriority || target->Priority() >= 0) &&
+           !(ignoreBlockers && IsBlocker(target));
+}
+
 TargetList GetCandidates(Vector3 position, TargetSpan except, float radius, LayerMask mask, bool ignorePriority,
                          bool ignoreBlockers)
 {
-    TargetList targets =
-        Except(CombatTargetsProvider::GetTargets(position, radius, mask, ignorePriority || ignoreBlockers), except);
+    // The repeats and the excepted go before the filters, which spares testing them: each time a body is found, it
+    // passes or fails the same way.
+    TargetList targets = Except(Overlap<ICombatTarget>(position, radius, mask), except);
+    std::erase_if(targets, [ignoresPriority = ignorePriority || ignoreBlockers](const Ref<ICombatTarget>& target) {
+        return !Passes(target, ignoresPriority, false);
+    });
     if (!ignorePriority)
         targets = CombatTargetsProvider::GetPrioritedTargets(std::move(targets));
     if (ignoreBlockers)
@@ -123,19 +134,20 @@ bool IsOnScreen(const Ref<ICombatTarget>& target, const Frustum& frustum)
 bool IsTargetable(const ICombatTarget& target)
 {
     const Ref<IAttributable> unit = target.GetAttributable();
-    return target.TargetTransform()->GetGameObject()->IsActiveInHierarchy() &&
-           !unit->ContainAttribute<EffectsTag, DeathAttribute>() &&
-           !unit->ContainAttribute<EffectsTag, UntargetableEffectAttribute>();
+    if (!target.TargetTransform()->GetGameObject()->IsActiveInHierarchy())
+        return false;
+    // Both effects are kept under one tag, whose group is looked up once for the two.
+    const AttributeGroup* effects = unit->Attributes().TryGet(Tag::Of<EffectsTag>());
+    return !effects || (!effects->Find(kClassOf<DeathAttribute>, true) &&
+                        !effects->Find(kClassOf<UntargetableEffectAttribute>, true));
 }
 
 TargetList CombatTargetsProvider::GetTargets(Vector3 position, float detectionRadius, LayerMask detectionMask,
                                              bool ignorePriority, bool ignoreBlockers)
 {
     TargetList targets = Overlap<ICombatTarget>(position, detectionRadius, detectionMask);
-    std::erase_if(targets, [&](const Ref<ICombatTarget>& target) {
-        return !IsTargetable(*target) || (!ignorePriority && target->Priority() < 0) ||
-               (ignoreBlockers && IsBlocker(target));
-    });
+    std::erase_if(targets,
+                  [&](const Ref<ICombatTarget>& target) { return !Passes(target, ignorePriority, ignoreBlockers); });
     return targets;
 }
 
@@ -254,8 +266,8 @@ TargetList CombatTargetsProvider::GetCandidatesOfAnyPriority(Vector3 position, T
     return GetCandidates(position, except, detectionRadius, detectionMask, true, false);
 }
 
-// A query that heeds priorities drops the negative ones as it gathers, before the repeats and the excepted go. A body
-// found twice has one priority, so that dropping them afterwards keeps the same ones in the same order.
+// A query that heeds priorities drops the negative ones with the untargetable. A body has one priority, however often
+// it is found, so that dropping them afterwards keeps the same ones in the same order.
 TargetList CombatTargetsProvider::HeedPriority(TargetList candidates)
 {
     std::erase_if(candidates, [](const Ref<ICombatTarget>& target) { return target->Priority() < 0; });

@@ -20,6 +20,13 @@ void SimpleTargetController::Describe(TypeBuilder<SimpleTargetController>& type)
         .Field("_scanRate", &SimpleTargetController::_scanRate);
 }
 
+void SimpleTargetController::SetScan(bool scan)
+{
+    _scan = scan;
+    if (scan)
+        WakeUpdate();
+}
+
 void SimpleTargetController::SetTarget(Ref<ICombatTarget> target)
 {
     if (target != Target())
@@ -39,8 +46,11 @@ void SimpleTargetController::Awake()
 
 void SimpleTargetController::Update()
 {
-    if (!_scan)
+    // A unit that does not scan has nothing to count until it is told to.
+    if (!_scan) {
+        SleepUpdate();
         return;
+    }
     ScanIfDue();
     _scanWatch.Tick(Time::DeltaTime());
 }

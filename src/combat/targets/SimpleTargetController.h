@@ -16,7 +16,7 @@ public:
     static void Describe(TypeBuilder<SimpleTargetController>& type);
 
     bool Scan() const { return _scan; }
-    virtual void SetScan(bool scan) { _scan = scan; }
+    virtual void SetScan(bool scan);
 
     virtual void FindTarget() = 0;
     virtual void SetTarget(Ref<ICombatTarget> target);

@@ -16,9 +16,10 @@ AnimationTrack::AnimationTrack(const Reader& keys, MemberPath path, const Animat
     FindSlopes();
 }
 
-Vector4 AnimationTrack::Evaluate(float time) const
+Vector4 AnimationTrack::Evaluate(float time, std::size_t& nextKey) const
 {
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+    nextKey = KeyAfter(time, nextKey);
+    const auto next = _keys.begin() + static_cast<std::ptrdiff_t>(nextKey);
     if (next == _keys.begin())
         return next->value;
 
@@ -33,6 +34,20 @@ Vector4 AnimationTrack::Evaluate(float time) const
 
     const Vector4 lean = (from.slope * (1.0f - t) - next->slope * t) * (duration * t * (1.0f - t));
     return LerpUnclamped(from.value, next->value, t * t * (3.0f - 2.0f * t)) + lean;
+}
+
+/// The first key later than the time, as a binary search finds it. A clip plays on from where it was, so that is
+/// most often the one found the last time or the one after it.
+std::size_t AnimationTrack::KeyAfter(float time, std::size_t guess) const
+{
+    const std::size_t count = _keys.size();
+    const auto isAfter = [&](std::size_t index) { return index == count || time < _keys[index].time; };
+    const auto isPartition = [&](std::size_t index) { return (index == 0 || !isAfter(index - 1)) && isAfter(index); };
+    if (guess <= count && isPartition(guess))
+        return guess;
+    if (guess < count && isPartition(guess + 1))
+        return guess + 1;
+    return static_cast<std::size_t>(std::ranges::upper_bound(_keys, time, {}, &Key::time) - _keys.begin());
 }
 
 void AnimationTrack::ReadAxes(const Reader& place)

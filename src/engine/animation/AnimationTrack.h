@@ -18,7 +18,9 @@ public:
     const Vector4& Axes() const { return _axes; }
     float EndTime() const { return _keys.back().time; }
 
-    Vector4 Evaluate(float time) const;
+    /// `nextKey` is where the key after the time was found before: the search starts from there, and leaves where it
+    /// is now. Any value is safe.
+    Vector4 Evaluate(float time, std::size_t& nextKey) const;
 
 private:
     enum class Easing { Smooth, Linear, Step };
@@ -34,6 +36,7 @@ private:
     void ReadKey(const Reader& key);
     Vector4 ReadValue(const Reader& key, std::span<const Reader> numbers) const;
     void FindSlopes();
+    std::size_t KeyAfter(float time, std::size_t guess) const;
 
     MemberPath _path;
     AnimatedProperty::Description _what;

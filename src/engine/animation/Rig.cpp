@@ -40,7 +40,7 @@ Rig::BoundClip Rig::Bind(const AnimationClip& clip)
     BoundClip bound{&clip, {}};
     for (const AnimationTrack& track : clip.Tracks()) {
         if (const auto property = AnimatedProperty::Bind(_root, track.Path(), track.What()))
-            bound.tracks.emplace_back(&track, ChannelOf(*property));
+            bound.tracks.push_back({.track = &track, .channel = ChannelOf(*property)});
     }
     return bound;
 }
@@ -62,10 +62,11 @@ void Rig::Begin(float frozenShare)
 
 void Rig::Mix(const BoundClip& bound, float time, float weight)
 {
-    for (const auto& [track, index] : bound.tracks) {
-        Channel& channel = _channels[index];
-        const Vector4 departure =
-            DepartureFrom(channel.rest, track->Evaluate(time), track->What().kind, bound.clip->IsRelative());
+    for (const BoundTrack& keyed : bound.tracks) {
+        const AnimationTrack* track = keyed.track;
+        Channel& channel = _channels[keyed.channel];
+        const Vector4 departure = DepartureFrom(channel.rest, track->Evaluate(time, keyed.nextKey), track->What().kind,
+                                                bound.clip->IsRelative());
         channel.current.amount += departure * track->Axes() * (track->What().IsSwitch() ? 1.0f : weight);
         channel.current.axes = glm::max(channel.current.axes, track->Axes());
     }

@@ -13,10 +13,19 @@ class AnimationTrack;
 /// departures from rest. What no playing clip keys is left to the game, after being put back to rest once.
 class Rig {
 public:
+    /// A track that has found its property.
+    struct BoundTrack {
+        const AnimationTrack* track = nullptr;
+        std::size_t channel = 0;
+        /// Where the key after the last time asked for was, which is where the next search starts: each model plays
+        /// a shared clip at its own time. Not part of what the binding is.
+        mutable std::size_t nextKey = 0;
+    };
+
     /// A clip whose tracks have found their properties.
     struct BoundClip {
         const AnimationClip* clip = nullptr;
-        std::vector<std::pair<const AnimationTrack*, std::size_t>> tracks; // with the index of the channel
+        std::vector<BoundTrack> tracks;
     };
 
     explicit Rig(GameObject& root) : _root(root) {}

@@ -26,6 +26,7 @@ private:
         void Cancel();
 
         bool isCancelled = false;
+        int links = 0; // the other tokens' events that it is subscribed to, with itself as the owner
         Event<> cancelled;
     };
 
@@ -53,6 +54,15 @@ public:
     CancellationToken Restart(const CancellationToken& linked = {});
 
 private:
+    using State = CancellationToken::State;
+
+    /// Cancels the state with the token, at once if it is cancelled already.
+    static void Link(State& state, const CancellationToken& linked);
+
+    /// Only this source holds its state, nobody listens to it and it listens to no other: cancelling it would tell
+    /// nobody, so a restart may reset it rather than make another.
+    bool IsStateReusable() const;
+
     mutable CancellationToken _token; // its state is made on first use
 };
 

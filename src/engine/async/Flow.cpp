@@ -85,7 +85,7 @@ void Flow::Attach(std::coroutine_handle<> coroutine, const Object* owner)
 
 std::shared_ptr<Flow> Flow::Suspend()
 {
-    _isRunning = false;
+    Pause();
     return shared_from_this();
 }
 
@@ -97,6 +97,11 @@ void Flow::Resume()
         Cancel();
         return;
     }
+    Continue();
+}
+
+void Flow::Continue()
+{
     _isRunning = true;
     _awaited.reset();
     _coroutine.resume();
@@ -138,10 +143,8 @@ void Flow::RethrowError()
         std::rethrow_exception(_error);
 }
 
-void Flow::Finish(Status status)
+void Flow::FinishPending(Status status)
 {
-    if (!IsPending())
-        return;
     const std::shared_ptr<Flow> self = shared_from_this();
     _status = status;
     _isRunning = false;

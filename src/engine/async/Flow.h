@@ -33,8 +33,13 @@ public:
 
     /// An awaitable calls this as the coroutine suspends, and keeps the result until it calls `Resume` or `Cancel`.
     std::shared_ptr<Flow> Suspend();
+    /// The same for an awaitable that keeps a reference of its own, such as the promise's.
+    void Pause() { _isRunning = false; }
     void Resume();
     void Cancel();
+
+    /// Resumes it without asking again what the caller has just found: that it is pending and not an orphan.
+    void Continue();
 
     /// Cancels the flow together with the flows of the same owner that it is waiting on.
     void Stop();
@@ -54,7 +59,13 @@ private:
         bool suppressesCancellation = false;
     };
 
-    void Finish(Status status);
+    /// Half the calls come for flows that have ended already, so those return before the work's entry.
+    void Finish(Status status)
+    {
+        if (IsPending())
+            FinishPending(status);
+    }
+    void FinishPending(Status status);
     void Unlist();
 
     std::coroutine_handle<> _coroutine;

@@ -46,15 +46,19 @@ private:
     void EnqueueListening(std::shared_ptr<Flow>&& flow, Wait& wait);
     /// A free entry, or a new one; it holds nothing, and links to none.
     int TakeEntry();
+    /// Kept apart, since the store soon stops growing.
+    int AddEntry();
     /// Puts the entry behind the last of the phase's queue.
-    void Append(Phase phase, Entry& entry);
+    void Append(Phase phase, int index);
 
     /// Ends the wait as soon as its token is cancelled.
     static std::shared_ptr<Ticket> Listen(const std::shared_ptr<Flow>& flow, Wait& wait);
-    /// What a poll finds: the flow still waits, its wait is over, or it has ended elsewhere.
-    enum class Poll { Waits, Ends, Gone };
+    /// What a poll finds: the flow still waits, its wait is over, or it has ended elsewhere. A wait found over by
+    /// its frame or time alone, with nothing run since the flow was found pending and its token not cancelled, is
+    /// `Due`, and its flow goes on without being asked again.
+    enum class Poll { Waits, Due, Ends, Gone };
 
-    static Poll Check(const Entry& entry);
+    static Poll Check(const Entry& entry, const Wait::Moment& now);
     static void End(const Entry& entry);
     static void End(Flow& flow, Wait& wait, Ticket* ticket);
 

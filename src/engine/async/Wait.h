@@ -32,7 +32,13 @@ public:
     Suppressed SuppressCancellation() &&;
 
     bool await_ready() const { return false; }
-    void await_suspend(auto coroutine) { Begin(coroutine.promise().flow->Suspend()); }
+    void await_suspend(auto coroutine)
+    {
+        // Every step of every flight waits here, so the promise's reference is copied rather than a new one asked for.
+        const auto& flow = coroutine.promise().flow;
+        flow->Pause();
+        Begin(flow);
+    }
     void await_resume() const;
 
 private:
@@ -40,15 +46,23 @@ private:
 
     void Begin(std::shared_ptr<Flow> flow);
 
+    /// The clock as the polls of one pass read it: it stands still within a frame.
+    struct Moment {
+        std::int64_t frame = 0;
+        double elapsed = 0;
+        double unscaledElapsed = 0;
+    };
+
+    static Moment Now() { return {Time::FrameCount(), Time::Elapsed(), Time::UnscaledElapsed()}; }
+
     /// Polled for every waiting flow each frame, so the common waits, for a frame or a time, are told inline.
-    bool IsOver()
+    bool IsDue(const Moment& now) const
     {
         // Game time never runs backwards from zero, so a wait without an end time needs no clock.
-        if (Time::FrameCount() < _firstFrame || (_endTime > 0 && Elapsed() < _endTime))
-            return false;
-        return !_condition || Holds();
+        return !(now.frame < _firstFrame || (_endTime > 0 && Elapsed(now) < _endTime));
     }
     double Elapsed() const { return _isUnscaled ? Time::UnscaledElapsed() : Time::Elapsed(); }
+    double Elapsed(const Moment& now) const { return _isUnscaled ? now.unscaledElapsed : now.elapsed; }
     bool Holds();
 
     Phase _phase;

@@ -90,16 +90,23 @@ public:
     /// Calls those subscribed at this moment, in order. A handler's error reaches the caller.
     void Raise(Args... args) const
     {
-        if (const std::shared_ptr<Subscribers> snapshot = _subscribers) {
-            for (const Subscriber& subscriber : *snapshot) {
-                if (subscriber.owner.IsAlive())
-                    reinterpret_cast<Call>(subscriber.call)(subscriber, args...);
-            }
-        }
+        // Most events of a frame belong to objects that nothing ever subscribed to, and this check, small enough to
+        // be inlined, answers those without a call.
+        if (_subscribers)
+            RaiseToSubscribers(args...);
     }
 
 private:
     using Call = void (*)(const Subscriber&, const Args&...);
+
+    void RaiseToSubscribers(const Args&... args) const
+    {
+        const std::shared_ptr<Subscribers> snapshot = _subscribers;
+        for (const Subscriber& subscriber : *snapshot) {
+            if (subscriber.owner.IsAlive())
+                reinterpret_cast<Call>(subscriber.call)(subscriber, args...);
+        }
+    }
 
     static auto Erase(Call call) { return reinterpret_cast<void (*)()>(call); }
 };

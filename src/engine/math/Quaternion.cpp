@@ -59,8 +59,12 @@ Vector3 EulerAngles(Quaternion rotation)
 
 Quaternion AngleAxis(float angle, Vector3 axis)
 {
-    axis = Normalized(axis);
-    return IsZero(axis) ? kIdentity : glm::angleAxis(angle * kDegToRad, axis);
+    return AngleAboutNormal(angle, Normalized(axis));
+}
+
+Quaternion AngleAboutNormal(float angle, Vector3 normal)
+{
+    return IsZero(normal) ? kIdentity : glm::angleAxis(angle * kDegToRad, normal);
 }
 
 Quaternion LookRotation(Vector3 forward, Vector3 up)

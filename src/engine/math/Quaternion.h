@@ -19,6 +19,8 @@ Quaternion Euler(float x, float y, float z);
 Vector3 EulerAngles(Quaternion rotation);
 
 Quaternion AngleAxis(float angle, Vector3 axis);
+/// AngleAxis about an axis that is normalised already, or zero.
+Quaternion AngleAboutNormal(float angle, Vector3 normal);
 /// Turns +z onto `forward`, keeping +y as near `up` as it can. The identity for a zero direction.
 Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
 /// The shortest turn from one direction to the other.

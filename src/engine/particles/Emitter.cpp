@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
+#include <cstring>
+
 namespace engine {
 
 void Codec<Spread>::Read(const Reader& reader, Spread& spread)
@@ -25,10 +27,11 @@ void Emitter::Describe(TypeBuilder<Emitter>& type)
 
 Emitter::Launch Emitter::Draw(RandomStream& random) const
 {
-    const Vector3 along = Normalized(axis);
+    const Aim& aim = AimFor();
+    const Vector3 along = aim.along;
     const Vector3 outwards = shape == Shape::Sphere
                                  ? random.OnUnitSphere()
-                                 : AngleAxis(random.Range(0.0f, 360.0f), along) * Perpendicular(along);
+                                 : AngleAboutNormal(random.Range(0.0f, 360.0f), aim.turningAxis) * aim.across;
     if (shape == Shape::Box)
         return {(Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, along};
 
@@ -37,6 +40,16 @@ Emitter::Launch Emitter::Draw(RandomStream& random) const
         return {position, outwards};
     const float tilt = angle * kDegToRad * std::sqrt(random.Value());
     return {position, along * std::cos(tilt) + outwards * std::sin(tilt)};
+}
+
+const Emitter::Aim& Emitter::AimFor() const
+{
+    // Bit for bit, so that even a negative zero is noticed.
+    if (!_aim || std::memcmp(&_aim->axis, &axis, sizeof axis) != 0) {
+        const Vector3 along = Normalized(axis);
+        _aim = Aim{.axis = axis, .along = along, .turningAxis = Normalized(along), .across = Perpendicular(along)};
+    }
+    return *_aim;
 }
 
 } // namespace engine

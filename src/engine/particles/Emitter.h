@@ -47,6 +47,20 @@ struct Emitter {
     Vector3 axis = kUp;
     float angle = 25; // degrees
     Vector3 size = kOne;
+
+private:
+    /// The directions that follow from the axis alone.
+    struct Aim {
+        Vector3 axis;
+        Vector3 along;
+        Vector3 turningAxis; // along, normalised once more as a turn about it is
+        Vector3 across;
+    };
+
+    /// Worked out again only when the axis is not the one that it was worked out for.
+    const Aim& AimFor() const;
+
+    mutable std::optional<Aim> _aim;
 };
 
 } // namespace engine

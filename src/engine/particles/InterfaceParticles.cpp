@@ -17,7 +17,7 @@ InterfaceParticles::InterfaceParticles()
 void InterfaceParticles::Draw(Painter& painter)
 {
     for (const auto& system : GetComponentsInChildren<ParticleSystem>()) {
-        if (!system->Particles().empty())
+        if (system->ParticleCount() != 0)
             painter.AddWorldQuads(system->EffectBrush(), system->BuildQuads(GetTransform()->Rotation()));
     }
 }

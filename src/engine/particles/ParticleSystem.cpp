@@ -107,7 +107,7 @@ void ParticleSystem::StopAndClear()
 {
     for (const auto& system : Subtree()) {
         system->StopEmitting();
-        system->_particles.clear();
+        system->_particles.Clear();
     }
 }
 
@@ -131,12 +131,13 @@ bool ParticleSystem::IsPlaying() const
 
 Bounds ParticleSystem::GetBounds() const
 {
-    if (_particles.empty())
+    if (_particles.IsEmpty())
         return {GetTransform()->Position(), kZero};
     const float growth = _sizeOverLife.empty() ? 1 : std::ranges::max(_sizeOverLife);
-    Bounds bounds{_particles.front().position, kZero};
+    Bounds bounds{_particles[0].position, kZero};
     float widest = 0;
-    for (const Particle& particle : _particles) {
+    for (std::size_t i = 0; i < _particles.Size(); ++i) {
+        const Particle particle = _particles[i];
         bounds.Encapsulate(particle.position);
         widest = std::max(widest, (particle.size * 1.5f + _stretch * Length(particle.velocity)) * growth);
     }
@@ -146,7 +147,7 @@ Bounds ParticleSystem::GetBounds() const
 
 void ParticleSystem::Draw(DrawList& list, const Camera& camera)
 {
-    if (!_particles.empty() && !_isInInterface)
+    if (!_particles.IsEmpty() && !_isInInterface)
         EffectRenderer::Draw(list, camera);
 }
 
@@ -164,12 +165,12 @@ void ParticleSystem::OnDisable()
     EffectRenderer::OnDisable();
     _isEmitting = false;
     _time = 0;
-    _particles.clear();
+    _particles.Clear();
 }
 
 void ParticleSystem::Paint(QuadPainter& painter, Quaternion view) const
 {
-    if (_particles.empty())
+    if (_particles.IsEmpty())
         return;
     const Matrix4 toWorld = ToWorld();
     const float scale = _local ? Scale() : 1;
@@ -178,7 +179,8 @@ void ParticleSystem::Paint(QuadPainter& painter, Quaternion view) const
     const Vector3 planeUp = plane * kUp;
     const Vector3 sight = plane * kForward;
 
-    for (const Particle& particle : _particles) {
+    for (std::size_t i = 0; i < _particles.Size(); ++i) {
+        const Particle particle = _particles[i];
         const float progress = particle.age / particle.lifetime;
         const float growth = SampleRamp(_sizeOverLife, progress, 1.0f);
         const float halfWidth = particle.size * scale * growth / 2;
@@ -242,17 +244,9 @@ void ParticleSystem::Move(float deltaTime)
     // Most systems have no drag, and the factor would be exactly 1.
     const float damping = _drag == 0 ? 1 : std::exp(-_drag * deltaTime);
     const Vector3 down = _local && _gravity != 0 ? Inverse(GetTransform()->Rotation()) * kDown : kDown;
-    bool hasExpired = false;
-    for (Particle& particle : _particles) {
-        particle.velocity = particle.velocity * damping + down * (_gravity * particle.scale * deltaTime);
-        particle.position += particle.velocity * deltaTime;
-        particle.angle += particle.spin * deltaTime;
-        particle.age += deltaTime;
-        hasExpired |= particle.age >= particle.lifetime;
-    }
     // On most frames no particle's time is up, and the list need not be searched again.
-    if (hasExpired)
-        std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (_particles.Move(deltaTime, damping, down, _gravity))
+        _particles.DropExpired();
 }
 
 void ParticleSystem::Emit(float deltaTime, RandomStream& random)
@@ -288,11 +282,11 @@ void ParticleSystem::Spawn(int count, RandomStream& random)
     const Vector3 previous = _burst == 0 ? _lastOrigin.value_or(origin) : origin;
     _lastOrigin = origin;
 
-    count = std::min(count, kMaxParticles - static_cast<int>(_particles.size()));
+    count = std::min(count, kMaxParticles - static_cast<int>(_particles.Size()));
     for (int i = 0; i < count; ++i) {
         const Emitter::Launch launch = _emitter.Draw(random);
         const Vector3 start = Lerp(origin, previous, static_cast<float>(i) / static_cast<float>(count));
-        _particles.push_back({
+        _particles.Add({
             .position = start + rotation * launch.position * scale,
             .velocity = rotation * launch.direction * (_speed.Draw(random) * scale),
             .color = _colors.empty() ? Color::White() : _colors[random.Range(0, static_cast<int>(_colors.size()))],

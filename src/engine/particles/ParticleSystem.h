@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/particles/Emitter.h"
+#include "engine/particles/ParticleBlocks.h"
 #include "engine/render/EffectRenderer.h"
 
 namespace engine {
@@ -12,18 +13,6 @@ public:
         Camera,
         Velocity, ///< the top of the sprite leads
         Ground,   ///< lying flat, the top of the sprite where the system heads
-    };
-
-    struct Particle {
-        Vector3 position;
-        Vector3 velocity;
-        Color color;
-        float scale = 1; // of the system when the particle left it
-        float size = 1;
-        float angle = 0;
-        float spin = 0;
-        float age = 0;
-        float lifetime = 0;
     };
 
     static void Describe(TypeBuilder<ParticleSystem>& type);
@@ -43,7 +32,7 @@ public:
     bool IsLooping() const { return _loop; }
     Color StartColor() const { return GetColor(); }
     void SetStartColor(Color color) { SetColor(color); }
-    const std::vector<Particle>& Particles() const { return _particles; }
+    std::size_t ParticleCount() const { return _particles.Size(); }
 
     Bounds GetBounds() const override;
     void Draw(DrawList& list, const Camera& camera) override;
@@ -58,7 +47,7 @@ private:
     void Paint(QuadPainter& painter, Quaternion view) const override;
     bool LiesOnGround() const override { return _facing == Facing::Ground; }
 
-    bool IsBusy() const { return _isEmitting || !_particles.empty(); }
+    bool IsBusy() const { return _isEmitting || !_particles.IsEmpty(); }
     bool IsAboutToBeEnabled() const;
     bool PlaysOnEnable() const;
     void StartEmitting();
@@ -95,7 +84,7 @@ private:
     Facing _facing = Facing::Camera;
     float _stretch = 0; // seconds of travel added to a particle's length when it faces its velocity
 
-    std::vector<Particle> _particles;
+    ParticleBlocks _particles;
     float _time = 0;
     float _owed = 0; // the fraction of a particle that the rate has not yet paid out
     std::optional<Vector3> _lastOrigin;

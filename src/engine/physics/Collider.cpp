@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <cstring>
+
 namespace engine {
 
 REGISTER_TYPES(Collider, SphereCollider, BoxCollider, CapsuleCollider);
@@ -33,16 +35,33 @@ Ref<Rigidbody> Collider::FindRigidbody() const
 
 Shape Collider::GetShape() const
 {
+    const Transform& transform = *GetTransform();
     Shape shape;
-    Reshape(shape);
+    shape.axes = glm::mat3_cast(transform.Rotation());
+    Fill(shape, transform);
     return shape;
 }
 
-void Collider::Reshape(Shape& shape) const
+bool Collider::Reshape(Shape& shape, std::optional<Quaternion>& turn) const
 {
+    // Most moves leave the turn as it was, and with it the axes; compared by their bits, as the axes keep them.
     const Transform& transform = *GetTransform();
+    const Quaternion rotation = transform.Rotation();
+    const bool isTurned = !turn || std::memcmp(&*turn, &rotation, sizeof(Quaternion)) != 0;
+    if (isTurned) {
+        shape.axes = glm::mat3_cast(rotation);
+        turn = rotation;
+    }
+    const Vector3 halfExtents = shape.halfExtents;
+    const float radius = shape.radius;
+    Fill(shape, transform);
+    return isTurned || std::memcmp(&halfExtents, &shape.halfExtents, sizeof(Vector3)) != 0 ||
+           std::memcmp(&radius, &shape.radius, sizeof(float)) != 0;
+}
+
+void Collider::Fill(Shape& shape, const Transform& transform) const
+{
     shape.center = transform.TransformPoint(_center);
-    shape.axes = glm::mat3_cast(transform.Rotation());
     shape.halfExtents = kZero;
     shape.radius = 0.0f;
     Measure(shape, glm::abs(transform.WorldScale()));

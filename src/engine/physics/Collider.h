@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <optional>
+
 namespace engine {
 
 class ColliderIndex;
@@ -31,8 +33,9 @@ public:
     }
 
     Shape GetShape() const;
-    /// Writes the shape over one kept elsewhere.
-    void Reshape(Shape& shape) const;
+    /// Writes the shape over one kept elsewhere, whose axes were made from `turn` if it has one: they are made again
+    /// only for another turn, which `turn` then takes. False when the shape's reach stays as it was.
+    bool Reshape(Shape& shape, std::optional<Quaternion>& turn) const;
     Bounds GetBounds() const { return GetShape().GetBounds(); }
     Vector3 ClosestPoint(Vector3 point) const { return GetShape().ClosestPoint(point); }
 
@@ -45,6 +48,8 @@ private:
     void OnAnimated() override { OnTransformChanged(); }
     void OnAncestryChanged() override { _bodiesSeen = 0; }
     Ref<Rigidbody> FindRigidbody() const;
+    /// Writes all of the shape but its axes.
+    void Fill(Shape& shape, const Transform& transform) const;
 
     /// Sets the half extents and radius for a scale that has no negative part.
     virtual void Measure(Shape& shape, Vector3 scale) const = 0;

@@ -16,6 +16,7 @@ std::size_t ColliderIndex::Add(Collider& collider)
     _entries[slot].collider = &collider;
     _entries[slot].object = collider.GetGameObject().Get();
     _entries[slot].serial = ++_lastSerial;
+    _entries[slot].turn.reset();
     MarkMoved(slot);
     for (LayerFilter& filter : _filters)
         Mark(filter, slot);
@@ -51,10 +52,10 @@ void ColliderIndex::MeasureMoved()
         if (!entry.collider)
             continue;
 
-        entry.collider->Reshape(entry.shape);
-        const Vector3 reach = entry.shape.Reach();
-        entry.min = entry.shape.center - reach;
-        entry.max = entry.shape.center + reach;
+        if (entry.collider->Reshape(entry.shape, entry.turn))
+            entry.reach = entry.shape.Reach();
+        entry.min = entry.shape.center - entry.reach;
+        entry.max = entry.shape.center + entry.reach;
         _grid.Place(slot, BroadPhase::Cover(entry.min, entry.max));
     }
     _movedSlots.clear();

@@ -17,6 +17,8 @@ public:
         const GameObject* object = nullptr; // the collider's, which it keeps for its whole life
         std::uint64_t serial = 0;           // new each time a collider is enabled
         Shape shape;
+        std::optional<Quaternion> turn; // the rotation that the shape's axes were made from
+        Vector3 reach;                  // the shape's
         Vector3 min;
         Vector3 max;
         bool hasMoved = false;

@@ -1,6 +1,34 @@
 #include "engine/render/PropertyBlock.h"
 
+#include <span>
+
 namespace engine {
+namespace {
+
+/// The same but for the value: the same name, and the same texture, held the same way.
+bool IsAlike(const PropertyBlock::Property& mine, const PropertyBlock::Property& theirs)
+{
+    return mine.id == theirs.id && mine.texture == theirs.texture && !mine.texture.owner_before(theirs.texture) &&
+           !theirs.texture.owner_before(mine.texture);
+}
+
+} // namespace
+
+PropertyBlock& PropertyBlock::operator=(const PropertyBlock& other)
+{
+    // A block that is applied again and again, as a flash's is each frame, mostly differs only in its values.
+    const std::span<Property> mine(_properties);
+    const std::span<const Property> theirs(other._properties);
+    if (mine.size() == theirs.size()) {
+        std::size_t index = 0;
+        for (; index < mine.size() && IsAlike(mine[index], theirs[index]); ++index)
+            mine[index].value = theirs[index].value;
+        if (index == mine.size())
+            return *this;
+    }
+    _properties = other._properties;
+    return *this;
+}
 
 void PropertyBlock::SetFloat(PropertyId id, float value)
 {
@@ -57,7 +85,12 @@ const PropertyBlock::Property* PropertyBlock::Find(PropertyId id) const
 PropertyBlock::Property& PropertyBlock::FindOrAdd(PropertyId id)
 {
     const auto found = std::ranges::find(_properties, id, &Property::id);
-    return found != _properties.end() ? *found : _properties.emplace_back(Property{id, {}, nullptr});
+    return found != _properties.end() ? *found : Add(id);
+}
+
+PropertyBlock::Property& PropertyBlock::Add(PropertyId id)
+{
+    return _properties.emplace_back(Property{id, {}, nullptr});
 }
 
 } // namespace engine

@@ -48,6 +48,12 @@ public:
         std::shared_ptr<Texture> texture;
     };
 
+    PropertyBlock() = default;
+    PropertyBlock(const PropertyBlock&) = default;
+    PropertyBlock(PropertyBlock&&) = default;
+    PropertyBlock& operator=(PropertyBlock&&) = default;
+    PropertyBlock& operator=(const PropertyBlock& other);
+
     void SetFloat(PropertyId id, float value);
     void SetVector(PropertyId id, const Vector4& value);
     void SetColor(PropertyId id, const Color& value);
@@ -64,6 +70,8 @@ public:
 
 private:
     Property& FindOrAdd(PropertyId id);
+    /// Apart from the search, which is then small enough to be inlined.
+    [[gnu::noinline]] Property& Add(PropertyId id);
 
     std::vector<Property> _properties;
 };

@@ -131,6 +131,16 @@ void Component::LateUpdate()
     GetSystem<Scenes>()._updateLists[kLateUpdate].Exclude(*this);
 }
 
+void Component::SleepUpdate()
+{
+    GetSystem<Scenes>()._updateLists[kUpdate].Sleep(*this);
+}
+
+void Component::WakeUpdate()
+{
+    GetSystem<Scenes>()._updateLists[kUpdate].Wake(*this);
+}
+
 bool Component::ShouldBeLive() const
 {
     return _enabled && !_isDying && _gameObject->IsActiveInHierarchy();

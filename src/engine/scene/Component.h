@@ -148,6 +148,12 @@ protected:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
 
+    /// An update with nothing to do may sleep until something could give it work, and keep its place in the order
+    /// meanwhile: woken, it runs where it did, in this very frame if the run has not reached it yet. A component that
+    /// is enabled again comes back awake.
+    void SleepUpdate();
+    void WakeUpdate();
+
 private:
     friend class GameObject;
     friend class Scenes;

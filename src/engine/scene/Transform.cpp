@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -185,28 +186,45 @@ void Transform::TellAncestryChanged()
 
 void Transform::ComputeWorldPose() const
 {
-    Matrix4 local = glm::mat4_cast(_localRotation);
-    for (int axis = 0; axis < 3; ++axis)
-        local[axis] *= _localScale[axis];
-    local[3] = Vector4(LocalPosition(), 1);
+    const LocalAxes& axes = Axes();
+    const Vector4 position(LocalPosition(), 1);
 
     // Written part by part, straight into the pose, rather than through a whole new one.
     ++_world.changeCount;
     if (const Transform* parent = ParentOrNull()) {
         const WorldPose& above = parent->World();
         // The product column by column, in the library's order, so that nothing is copied on the way.
-        for (int column = 0; column < 4; ++column) {
-            _world.matrix[column] = above.matrix[0] * local[column][0] + above.matrix[1] * local[column][1] +
-                                    above.matrix[2] * local[column][2] + above.matrix[3] * local[column][3];
-        }
+        const auto times = [&above](const Vector4& local) {
+            return above.matrix[0] * local[0] + above.matrix[1] * local[1] + above.matrix[2] * local[2] +
+                   above.matrix[3] * local[3];
+        };
+        for (int column = 0; column < 3; ++column)
+            _world.matrix[column] = times(axes.columns[column]);
+        _world.matrix[3] = times(position);
         _world.rotation = above.rotation * _localRotation;
         _world.scale = above.scale * _localScale;
     } else {
-        _world.matrix = local;
+        for (int column = 0; column < 3; ++column)
+            _world.matrix[column] = axes.columns[column];
+        _world.matrix[3] = position;
         _world.rotation = _localRotation;
         _world.scale = _localScale;
     }
     _isStale = false;
+}
+
+const Transform::LocalAxes& Transform::Axes() const
+{
+    // Compared by their bits, which also tells apart the zeros' signs that the axes keep.
+    if (std::memcmp(&_axes.rotation, &_localRotation, sizeof(Quaternion)) != 0 ||
+        std::memcmp(&_axes.scale, &_localScale, sizeof(Vector3)) != 0) {
+        const Matrix4 turn = glm::mat4_cast(_localRotation);
+        for (int axis = 0; axis < 3; ++axis)
+            _axes.columns[axis] = turn[axis] * _localScale[axis];
+        _axes.rotation = _localRotation;
+        _axes.scale = _localScale;
+    }
+    return _axes;
 }
 
 Transform* Transform::ParentOrNull() const

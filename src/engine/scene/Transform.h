@@ -111,7 +111,16 @@ private:
         return _world;
     }
 
+    /// The local matrix's turned and scaled axes, with the rotation and scale they were made from. Most poses that go
+    /// stale only moved or had their parent move, so their axes are taken as they are.
+    struct LocalAxes {
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1};
+        Vector4 columns[3] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    };
+
     void ComputeWorldPose() const;
+    const LocalAxes& Axes() const;
     Transform* ParentOrNull() const;
 
     Vector3 _localPosition{0};
@@ -119,6 +128,7 @@ private:
     Vector3 _localScale{1};
     mutable bool _isStale = true; // then so are all descendants
     mutable WorldPose _world;
+    mutable LocalAxes _axes;
     std::vector<TransformWatcher*> _watchers;
 };
 

@@ -8,8 +8,13 @@ namespace game {
 
 std::span<const Ref<Transform>> PathAhead(const IAttributable& enemy, float tolerance)
 {
-    const Ref<MovementPath> path = enemy.GetValueOr<VariablesTag, MovementPathAttribute>();
-    const Ref<MovePositionAttribute> movePosition = enemy.GetAttribute<VariablesTag, MovePositionAttribute>();
+    return PathAhead(enemy.GetValueOr<VariablesTag, MovementPathAttribute>(),
+                     enemy.GetAttribute<VariablesTag, MovePositionAttribute>().Get(), tolerance);
+}
+
+std::span<const Ref<Transform>> PathAhead(const Ref<MovementPath>& path, const MovePositionAttribute* movePosition,
+                                          float tolerance)
+{
     if (!path || !movePosition)
         return {};
     const auto isGoal = [&](Ref<Transform> point) {

@@ -202,9 +202,11 @@ const UnitMovementSpeedController::Walkers& UnitMovementSpeedController::Walkers
     std::vector<WalkedLeg>& legs = cache.walkers.legs;
     walkers.clear();
     legs.clear();
-    const std::vector<Ref<Unit>>& units = LivingEnemies();
+    const std::span<const Ref<Unit>> units = SpawnedEnemies();
     cache.table.Clear(units.size());
     for (const Ref<Unit>& unit : units) {
+        if (!IsLiving(unit))
+            continue;
         const std::size_t at = walkers.size();
         walkers.push_back({unit, PositionOf(*unit), kNoWalker});
         const Vector3 start = LegStart(*unit);

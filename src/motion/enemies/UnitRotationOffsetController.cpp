@@ -59,6 +59,7 @@ void UnitRotationOffsetController::Bind()
 {
     _moveDirection = _unit->GetAttribute<VariablesTag, MoveDirectionAttribute>();
     _movePosition = _unit->GetAttribute<VariablesTag, MovePositionAttribute>();
+    _movementPath = _unit->GetAttribute<VariablesTag, MovementPathAttribute>();
     _rotationSpeed = _unit->GetAttribute<CharacteristicsTag, RotationSpeedAttribute>();
 }
 
@@ -95,7 +96,7 @@ Vector2 UnitRotationOffsetController::AnticipateTurn(Vector2 tilt) const
     const float distance = Distance(position, ValueOr(_movePosition));
     if (distance >= _turnAnticipationDistance)
         return tilt;
-    const auto points = PathAhead(*_unit, CheckpointMatchTolerance);
+    const auto points = PathAhead(ValueOr(_movementPath), _movePosition.Get(), CheckpointMatchTolerance);
     if (points.size() < 2)
         return tilt;
     return Lerp(tilt, ComputeOffset(points[1]->Position() - position), 1.0f - distance / _turnAnticipationDistance);

@@ -9,6 +9,7 @@ namespace game {
 
 class IAttribute;
 class MoveDirectionAttribute;
+class MovementPathAttribute;
 class MovePositionAttribute;
 class RotationSpeedAttribute;
 class Unit;
@@ -40,6 +41,7 @@ private:
     Ref<Unit> _unit;
     Ref<MoveDirectionAttribute> _moveDirection;
     Ref<MovePositionAttribute> _movePosition;
+    Ref<MovementPathAttribute> _movementPath;
     Ref<RotationSpeedAttribute> _rotationSpeed;
     float _leftOffset = 0.0f; // degrees, for travel toward that side of the screen
     float _rightOffset = 0.0f;

@@ -22,11 +22,20 @@ bool WaveWatcher::HasSpawnController() const
 const std::vector<Ref<Unit>>& WaveWatcher::LivingEnemies()
 {
     _filteredUnits.clear();
-    if (_spawnController) {
-        std::ranges::copy_if(_spawnController->SpawnedUnits(), std::back_inserter(_filteredUnits),
-                             [](Ref<Unit> unit) { return unit && !unit->IsDead(); });
-    }
+    std::ranges::copy_if(SpawnedEnemies(), std::back_inserter(_filteredUnits), &WaveWatcher::IsLiving);
     return _filteredUnits;
+}
+
+std::span<const Ref<Unit>> WaveWatcher::SpawnedEnemies() const
+{
+    if (!_spawnController)
+        return {};
+    return _spawnController->SpawnedUnits();
+}
+
+bool WaveWatcher::IsLiving(const Ref<Unit>& unit)
+{
+    return unit && !unit->IsDead();
 }
 
 void WaveWatcher::SpawnControllerHandler(Ref<EnemiesSpawnController> spawnController)

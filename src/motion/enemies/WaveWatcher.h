@@ -3,6 +3,8 @@
 #include "engine/Core.h"
 #include "frame/data/DataManager.h"
 
+#include <span>
+
 namespace game {
 
 class EnemiesSpawnController;
@@ -17,6 +19,10 @@ protected:
     bool HasSpawnController() const;
     /// In the order they came. The list is valid until the next call.
     const std::vector<Ref<Unit>>& LivingEnemies();
+    /// Those of the wave that are still spawned, the dead among them; `IsLiving` picks out the others. For a pass
+    /// that would only read the list of the living once.
+    std::span<const Ref<Unit>> SpawnedEnemies() const;
+    static bool IsLiving(const Ref<Unit>& unit);
     /// The spawner whose enemies are watched; empty while there is none.
     ObjectId WatchedSpawner() const { return _spawnController.Id(); }
 

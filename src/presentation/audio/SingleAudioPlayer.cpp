@@ -6,6 +6,18 @@
 #include "presentation/audio/AudioManager.h"
 
 namespace game {
+namespace {
+
+/// A fresh token, which ends those that the source gave before; where nothing is to use it, they are only ended.
+CancellationToken Renew(CancellationSource& source, bool isUsed)
+{
+    if (isUsed)
+        return source.Restart();
+    source.Cancel();
+    return {};
+}
+
+} // namespace
 
 REGISTER_TYPES(SingleAudioPlayer, AutoSingleAudioPlayer, InteractableSingleAudioPlayer);
 
@@ -15,14 +27,21 @@ Async<> SingleAudioPlayer::Play()
     if (!data)
         co_return;
 
-    // A stop, another key or another play while the clip loads overtakes this one.
-    const CancellationToken overtaken = _waitingPlay.Restart();
-    PrepareClip();
-    const std::shared_ptr<AudioClip> clip = co_await Async(_audioClip);
-    if (overtaken.IsCancelled())
-        co_return;
+    // A stop, another key or another play while the clip loads overtakes this one. A clip that is there already
+    // leaves no such while, and no need of a token: the play only overtakes those still waiting.
+    _waitingPlay.Cancel();
+    std::shared_ptr<AudioClip> clip;
+    if (HasClip()) {
+        clip = _audioClip.Result();
+    } else {
+        const CancellationToken overtaken = _waitingPlay.Restart();
+        PrepareClip();
+        clip = co_await Async(_audioClip);
+        if (overtaken.IsCancelled())
+            co_return;
+    }
 
-    const CancellationToken fade = _fadeCancellationSource.Restart();
+    const CancellationToken fade = Renew(_fadeCancellationSource, data->FadeInTime() > 0);
     _audioSource->Stop();
     _audioSource->SetClip(clip);
     _audioSource->SetVolume(data->Volume());
@@ -38,12 +57,19 @@ Async<> SingleAudioPlayer::Play()
 
 Async<> SingleAudioPlayer::Stop()
 {
+    // A player is stopped whenever it is disabled, mostly with nothing playing: then there is nothing to wait for.
     _waitingPlay.Cancel();
     if (!std::exchange(_isPlayed, false))
-        co_return;
+        return {};
+    return StopPlaying();
+}
 
-    const CancellationToken fade = _fadeCancellationSource.Restart();
-    if (const std::shared_ptr<SingleAudioData> data = Data(); data && data->FadeOutTime() > 0) {
+Async<> SingleAudioPlayer::StopPlaying()
+{
+    const std::shared_ptr<SingleAudioData> data = Data();
+    const bool fadesOut = data && data->FadeOutTime() > 0;
+    const CancellationToken fade = Renew(_fadeCancellationSource, fadesOut);
+    if (fadesOut) {
         if (co_await Fade(data->FadeOutTime(), data->FadeOutCurve(), fade).SuppressCancellation())
             co_return;
         if (_audioSource)
@@ -64,7 +90,7 @@ void SingleAudioPlayer::SetKey(std::string key)
 void SingleAudioPlayer::OnDisable()
 {
     AudioPlayer::OnDisable();
-    if (const std::shared_ptr<SingleAudioData> data = Data(); data && !data->Reusable()) {
+    if (const std::shared_ptr<SingleAudioData>& data = Data(); data && !data->Reusable()) {
         _assetsManager->RevokeAsset(data->AudioClipContract());
         _audioClip = {};
     }
@@ -76,9 +102,19 @@ void SingleAudioPlayer::PrepareClip()
         _audioClip = LoadClip();
 }
 
-std::shared_ptr<SingleAudioData> SingleAudioPlayer::Data() const
+bool SingleAudioPlayer::HasClip() const
 {
-    return Cast<SingleAudioData>(_audioData);
+    return _audioClip.IsDone() && !_audioClip.IsCancelled() && _audioClip.Result();
+}
+
+const std::shared_ptr<SingleAudioData>& SingleAudioPlayer::Data() const
+{
+    // Each play asks for it several times, and only a new key changes it.
+    if (_audioData != _singleAudioDataOf) {
+        _singleAudioData = Cast<SingleAudioData>(_audioData);
+        _singleAudioDataOf = _audioData;
+    }
+    return _singleAudioData;
 }
 
 Async<std::shared_ptr<AudioClip>> SingleAudioPlayer::LoadClip()

@@ -27,11 +27,17 @@ protected:
     void PrepareClip();
 
 private:
-    std::shared_ptr<SingleAudioData> Data() const;
+    const std::shared_ptr<SingleAudioData>& Data() const;
+    /// Whether the clip of the present key is loaded, so that a play has nothing to wait for.
+    bool HasClip() const;
     Async<std::shared_ptr<AudioClip>> LoadClip();
     Async<> Fade(float duration, Curve curve, CancellationToken token);
+    /// The fade-out, if the sound has one, and the end of the sound.
+    Async<> StopPlaying();
 
-    Async<std::shared_ptr<AudioClip>> _audioClip; // of the present key, loaded or on its way
+    mutable std::shared_ptr<SingleAudioData> _singleAudioData; // the data in use, as a single sound's
+    mutable std::shared_ptr<AudioData> _singleAudioDataOf;     // the data it was taken from
+    Async<std::shared_ptr<AudioClip>> _audioClip;              // of the present key, loaded or on its way
     CancellationSource _fadeCancellationSource;
     CancellationSource _waitingPlay;
 };

@@ -52,7 +52,7 @@ Async<> SharkVFXController::ColorWakeNextFrame()
 Async<> SharkVFXController::Splash(std::string vfxId)
 {
     const Ref<VFXInstance> splash =
-        co_await _vfxFactory->SpawnVFX(std::move(vfxId), _diveTransform->Position(), kIdentity, kSplashScale);
+        co_await _vfxFactory->SpawnVFX(vfxId, _diveTransform->Position(), kIdentity, kSplashScale);
     if (!splash)
         co_return;
     const std::vector<Ref<ParticleSystem>> layers =

@@ -11,8 +11,8 @@ void VFXFactory::Describe(TypeBuilder<VFXFactory>& type)
     type.Field("_vfxInstance", &VFXFactory::_vfxInstance);
 }
 
-Async<Ref<VFXInstance>> VFXFactory::SpawnVFX(std::string vfxId, Vector3 position, Quaternion startRotation, float scale,
-                                             Ref<Transform> parent)
+Async<Ref<VFXInstance>> VFXFactory::SpawnVFX(const std::string& vfxId, Vector3 position, Quaternion startRotation,
+                                             float scale, Ref<Transform> parent)
 {
     return Answered(
         *this, [&] { return SpawnQueued(*_assetsManager, _vfxInstance.GetOr(vfxId), parent); },

@@ -17,7 +17,7 @@ public:
     void Construct(AssetsManager& assetsManager) { _assetsManager = &assetsManager; }
 
     /// Null for an id that it does not hold.
-    Async<Ref<VFXInstance>> SpawnVFX(std::string vfxId, Vector3 position, Quaternion startRotation = kIdentity,
+    Async<Ref<VFXInstance>> SpawnVFX(const std::string& vfxId, Vector3 position, Quaternion startRotation = kIdentity,
                                      float scale = 1, Ref<Transform> parent = nullptr);
 
 private:

@@ -46,11 +46,20 @@ void VisualizeDamageReceiver::OnDisable()
     _simpleDamageReceiver->OnDamageReceived.Unsubscribe(this, &VisualizeDamageReceiver::HandleHit);
 }
 
+void VisualizeDamageReceiver::Update()
+{
+    // Once the cooldown is over, counting on changes nothing that a hit sees until it starts the cooldown again.
+    _coolDown.Tick(Time::DeltaTime());
+    if (_coolDown.Check(_spawnCoolDown))
+        SleepUpdate();
+}
+
 void VisualizeDamageReceiver::HandleHit(Ref<AttackData> hit)
 {
     if (!_coolDown.Check(_spawnCoolDown))
         return;
     _coolDown.Reset();
+    WakeUpdate();
 
     const Vector3 center = _combatTarget->CenterPosition();
     if (const Ref<MoveDirectionAttribute> knock = hit->GetAttribute<VariablesTag, MoveDirectionAttribute>()) {

@@ -23,7 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override { _coolDown.Tick(Time::DeltaTime()); }
+    void Update() override;
     void HandleHit(Ref<AttackData> hit);
     Async<> Spray(Vector3 position, Vector3 direction);
 

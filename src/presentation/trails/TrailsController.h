@@ -56,6 +56,7 @@ private:
     std::vector<Ref<TrailProvider>> _allTrailsList;
     // The red channel's texels, then the green's; bytes would be too coarse for a slow fade.
     std::vector<float> _strengths;
+    std::vector<float> _sqrRuns; // those of a stamp wider or narrower than the usual, one for each column it covers
     std::shared_ptr<Texture> _trailsTexture;
     Bitmap _upload; // the next picture of the strengths, kept so that a frame allocates none
 };

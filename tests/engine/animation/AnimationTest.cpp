@@ -10,6 +10,9 @@
 #include "engine/serial/Serializer.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -123,6 +126,26 @@ TEST_F(AnimationTest, TracksPoseTheParts)
         ->Sample(*_root, 0.5f);
     EXPECT_EQ(_puppet->tint, (Color{0.5f, 0, 0.5f, 0.5f}));
     EXPECT_EQ(_puppet->mood, "cross");
+}
+
+TEST_F(AnimationTest, ATrackFindsTheSameKeysWhereverItsSearchStarts)
+{
+    const auto clip = Clip(R"({"tracks": {"Arm:position.y": [[0, 0], [0.5, 8], [1, 2], [1.5, 6], [2, 16]]}})");
+    const AnimationTrack& track = clip->Tracks().front();
+    std::size_t kept = 0;
+    // On a frame at a time, to a key, past the end, then back and before the start.
+    for (const float time : {0.0f, 0.1f, 0.5f, 0.6f, 1.2f, 1.9f, 2.0f, 3.0f, 0.2f, -1.0f, 1.5f}) {
+        SCOPED_TRACE(time);
+        std::size_t searched = std::numeric_limits<std::size_t>::max(); // never right, so the whole search runs
+        const Vector4 expected = track.Evaluate(time, searched);
+        for (const std::size_t start : {kept, std::size_t{0}, std::size_t{5}}) {
+            std::size_t next = start;
+            const Vector4 value = track.Evaluate(time, next);
+            EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << value.y << " " << expected.y;
+            EXPECT_EQ(next, searched);
+        }
+        kept = searched;
+    }
 }
 
 TEST_F(AnimationTest, MistakesInContentAreNamed)

@@ -24,6 +24,8 @@ public:
     }
 
     void OnSignal() { Note("signal"); }
+    void Sleep() { SleepUpdate(); }
+    void Wake() { WakeUpdate(); }
 
     Async<> NoteAfter(Wait wait, std::string step)
     {
@@ -71,6 +73,23 @@ protected:
         return probe;
     }
 
+    /// Labelled "a " to "d ", and past their first frame.
+    std::vector<Ref<Probe>> WatchFour()
+    {
+        std::vector<Ref<Probe>> probes;
+        for (const char* label : {"a ", "b ", "c ", "d "})
+            probes.push_back(Watch(nullptr, label));
+        Updates();
+        return probes;
+    }
+
+    /// Those of the next frame.
+    Journal Updates()
+    {
+        RunFrames();
+        return Take(" update");
+    }
+
     Journal Take(std::string_view containing = "")
     {
         std::erase_if(_journal, [&](const std::string& step) { return step.find(containing) == std::string::npos; });
@@ -110,27 +129,52 @@ TEST_F(Lifetime, AFrameRunsItsStepsInOrder)
 
 TEST_F(Lifetime, UpdatesKeepTheirOrderThroughRemovalsAndReturns)
 {
-    std::vector<Ref<Probe>> probes;
-    for (const char* label : {"a ", "b ", "c ", "d "})
-        probes.push_back(Watch(nullptr, label));
-    const auto updates = [this] {
-        RunFrames();
-        return Take(" update");
-    };
-    updates();
+    const std::vector<Ref<Probe>> probes = WatchFour();
 
     // A component that comes back goes last; the places the gaps leave behind must still be the right ones.
     probes[1]->SetEnabled(false);
     probes[3]->SetEnabled(false);
     probes[1]->SetEnabled(true);
-    EXPECT_THAT(updates(), ElementsAre("a update", "c update", "b update"));
+    EXPECT_THAT(Updates(), ElementsAre("a update", "c update", "b update"));
     probes[2]->SetEnabled(false);
     probes[3]->SetEnabled(true);
-    EXPECT_THAT(updates(), ElementsAre("a update", "b update", "d update"));
+    EXPECT_THAT(Updates(), ElementsAre("a update", "b update", "d update"));
     probes[0]->SetEnabled(false);
     probes[3]->SetEnabled(false);
     probes[2]->SetEnabled(true);
-    EXPECT_THAT(updates(), ElementsAre("b update", "c update"));
+    EXPECT_THAT(Updates(), ElementsAre("b update", "c update"));
+}
+
+TEST_F(Lifetime, ASleepingUpdateKeepsItsPlaceAndWakesIntoTheRunThatHasNotReachedIt)
+{
+    const std::vector<Ref<Probe>> probes = WatchFour();
+
+    probes[1]->hooks["update"] = [&] { probes[1]->Sleep(); };
+    EXPECT_THAT(Updates(), ElementsAre("a update", "b update", "c update", "d update"));
+    EXPECT_THAT(Updates(), ElementsAre("a update", "c update", "d update"));
+    probes[1]->hooks.clear();
+
+    // Woken by a later one, it waits for the next run; woken by an earlier one, it runs in this one.
+    probes[2]->hooks["update"] = [&] { probes[1]->Wake(); };
+    EXPECT_THAT(Updates(), ElementsAre("a update", "c update", "d update"));
+    probes[2]->hooks.clear();
+    probes[2]->Sleep();
+    probes[0]->hooks["update"] = [&] { probes[2]->Wake(); };
+    EXPECT_THAT(Updates(), ElementsAre("a update", "b update", "c update", "d update"));
+    probes[0]->hooks.clear();
+
+    // Closing the gaps before it keeps it in order; enabled again, it comes back awake and last.
+    probes[2]->Sleep();
+    probes[0]->SetEnabled(false);
+    probes[1]->SetEnabled(false);
+    EXPECT_THAT(Updates(), ElementsAre("d update"));
+    probes[2]->Wake();
+    EXPECT_THAT(Updates(), ElementsAre("c update", "d update"));
+    probes[2]->Sleep();
+    probes[2]->SetEnabled(false);
+    probes[2]->SetEnabled(true);
+    probes[0]->Wake();
+    EXPECT_THAT(Updates(), ElementsAre("d update", "c update"));
 }
 
 TEST_F(Lifetime, ActivationGoesThroughTheSubtreeAndMayBeReentered)
@@ -423,6 +467,41 @@ TEST_F(Lifetime, CancellationIsSeenAtTheNextPollOrAtOnce)
     EXPECT_THAT(Take("#"), IsEmpty());
 }
 
+TEST_F(Lifetime, ARestartCancelsWhatTheLastTokensReachedAndNothingElse)
+{
+    const Ref<Probe> probe = Watch();
+    CancellationSource source;
+    CancellationSource first;
+    CancellationSource second;
+
+    // A token still held sees the restart; the fresh one does not.
+    const CancellationToken held = source.Token();
+    EXPECT_FALSE(source.Restart().IsCancelled());
+    EXPECT_TRUE(held.IsCancelled());
+
+    // Nobody holds the last token, but someone listens to it.
+    int heard = 0;
+    source.Restart().OnCancelled(probe, [&] { ++heard; });
+    source.Restart();
+    EXPECT_EQ(heard, 1);
+
+    // A restart drops the last link: the old linked token no longer reaches the source.
+    source.Restart(first.Token());
+    source.Restart(second.Token());
+    first.Cancel();
+    EXPECT_FALSE(source.IsCancelled());
+    second.Cancel();
+    EXPECT_TRUE(source.IsCancelled());
+
+    // Once cancelled, with its links gone, a restart starts afresh, linked anew.
+    CancellationSource third;
+    const CancellationToken again = source.Restart(third.Token());
+    EXPECT_FALSE(again.IsCancelled());
+    third.Cancel();
+    EXPECT_TRUE(again.IsCancelled());
+    EXPECT_TRUE(source.Restart(third.Token()).IsCancelled());
+}
+
 TEST_F(Lifetime, DeactivationEndsRoutinesAndTheEnabledTokenButNotOtherFlows)
 {
     const Ref<Probe> probe = Watch();
@@ -470,6 +549,32 @@ TEST_F(Lifetime, APositionFromTheParentHasTheBitsOfTheWholePose)
     const Vector3 fresh = child->PositionFromParent();
     EXPECT_EQ(std::memcmp(&fresh, &whole, sizeof(Vector3)), 0);
     EXPECT_EQ(parent->PositionFromParent(), parent->Position());
+}
+
+TEST_F(Lifetime, AWorldPoseFollowsEachNewTurnAndScaleToTheBit)
+{
+    const Ref<Transform> parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetPositionAndRotation({1.3f, -0.7f, 2.9f}, Euler(17, 73, -31));
+    const Ref<Transform> child = GameObject::Create("Child", parent)->GetTransform();
+    child->SetLocalPosition({0.31f, 1.7f, -2.3f});
+
+    // A turn that differs from the identity only in the sign of a zero gives other bits.
+    const std::pair<Quaternion, Vector3> poses[] = {{kIdentity, kOne},
+                                                    {Euler(5, 11, 13), kOne},
+                                                    {Euler(5, 11, 13), {0.7f, 1.9f, -1.3f}},
+                                                    {Quaternion(1, -0.0f, 0, 0), {0.7f, 1.9f, -1.3f}},
+                                                    {Quaternion(1, -0.0f, 0, 0), kOne},
+                                                    {kIdentity, kOne}};
+    for (const auto& [rotation, scale] : poses) {
+        child->SetLocalRotation(rotation);
+        child->SetLocalScale(scale);
+        Matrix4 local = glm::mat4_cast(child->LocalRotation());
+        for (int axis = 0; axis < 3; ++axis)
+            local[axis] *= scale[axis];
+        local[3] = Vector4(child->LocalPosition(), 1);
+        const Matrix4 whole = parent->LocalToWorld() * local;
+        EXPECT_EQ(std::memcmp(&child->LocalToWorld(), &whole, sizeof(Matrix4)), 0);
+    }
 }
 
 class Marker : public Component {};

@@ -55,11 +55,11 @@ TEST_F(Effects, ASystemPlaysFromEnablingUntilTheLastParticleBelowItDies)
         SCOPED_TRACE(life);
         EXPECT_TRUE(root->IsPlaying());
         RunSeconds(0.25f);
-        EXPECT_EQ(root->Particles().size(), 3);
-        EXPECT_EQ(child->Particles().size(), 0);
+        EXPECT_EQ(root->ParticleCount(), 3);
+        EXPECT_EQ(child->ParticleCount(), 0);
         EXPECT_EQ(root->GetTime(), root->Duration());
         RunSeconds(0.6f);
-        EXPECT_EQ(root->Particles().size(), 0);
+        EXPECT_EQ(root->ParticleCount(), 0);
         EXPECT_TRUE(root->IsPlaying());
         RunSeconds(0.1f);
         EXPECT_FALSE(root->IsPlaying());
@@ -76,10 +76,10 @@ TEST_F(Effects, StoppingLetsParticlesFinishAndClearingDoesNot)
 
     root->Play();
     RunSeconds(3);
-    EXPECT_NEAR(smoke->Particles().size(), 20, 1);
+    EXPECT_NEAR(smoke->ParticleCount(), 20, 1);
     root->Stop();
     RunSeconds(0.5f);
-    EXPECT_NEAR(smoke->Particles().size(), 10, 1);
+    EXPECT_NEAR(smoke->ParticleCount(), 10, 1);
     EXPECT_TRUE(root->IsPlaying());
     root->StopAndClear();
     EXPECT_FALSE(root->IsPlaying());
@@ -114,7 +114,7 @@ TEST_F(Effects, OnlyUnscaledParticlesRunWhilePausedAndNoneRollTheGamesDice)
     Time::SetScale(0);
     RunSeconds(1);
 
-    EXPECT_EQ(scaled->Particles().size(), 5);
+    EXPECT_EQ(scaled->ParticleCount(), 5);
     EXPECT_FALSE(unscaled->IsPlaying());
     EXPECT_EQ(Random::Stream().NextBits(), dice.NextBits());
 }

@@ -186,7 +186,11 @@ TEST_F(PhysicsTest, TheGridMissesNothingInAMovingCrowd)
         join(8); // the grid grows while it holds the others
         for (const Ref<Collider>& collider : crowd) {
             collider->GetTransform()->SetPosition(Flat(Random::InsideUnitSphere()) * 40.0f);
-            collider->GetTransform()->Rotate(Random::InsideUnitSphere() * 90.0f);
+            // Some keep their turn, and of those some change their size, which their reach must follow.
+            if (Random::Value() < 0.5f)
+                collider->GetTransform()->Rotate(Random::InsideUnitSphere() * 90.0f);
+            else if (const Ref<BoxCollider> box = Cast<BoxCollider>(collider); box && Random::Value() < 0.5f)
+                box->SetSize(kOne + Random::InsideUnitSphere());
             collider->SetEnabled(Random::Value() < 0.8f);
         }
         const Vector3 center = Flat(Random::InsideUnitSphere()) * 20.0f;
