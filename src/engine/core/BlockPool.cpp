@@ -70,4 +70,25 @@ void Give(void* block, std::size_t size) noexcept
     MarkWaiting(waiting, size);
 }
 
+void Release() noexcept
+{
+    for (std::size_t list = 0; list < freeLists.size(); ++list) {
+        while (FreeBlock* block = freeLists[list]) {
+            freeLists[list] = block->next;
+            MarkTaken(block, (list + 1) * kGrain);
+            ::operator delete(block);
+        }
+    }
+}
+
+std::size_t WaitingBytes() noexcept
+{
+    std::size_t bytes = 0;
+    for (std::size_t list = 0; list < freeLists.size(); ++list) {
+        for (const FreeBlock* block = freeLists[list]; block; block = block->next)
+            bytes += (list + 1) * kGrain;
+    }
+    return bytes;
+}
+
 } // namespace engine::BlockPool
