@@ -17,7 +17,7 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// Each thread keeps its own, so none waits for a lock; the lists are kept until the process ends.
+// Each thread keeps its own, so none waits for a lock; the lists are kept until `Release` or the end of the process.
 thread_local std::array<FreeBlock*, kLargest / kGrain> freeLists{};
 
 std::size_t ListOf(std::size_t size)
