@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/async/Scheduler.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -9,7 +10,22 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
+namespace {
+
+void GiveBackMemory()
+{
+    BlockPool::Release();
+#ifdef __GLIBC__
+    malloc_trim(0); // the whole free pages inside the heap too, not only those at its top
+#endif
+}
+
+} // namespace
 
 Application::Application(ApplicationSettings settings) : _settings(std::move(settings))
 {
@@ -53,6 +69,8 @@ void Application::Tick(float seconds)
 
     Flow::CancelOrphans();
     Graveyard::FreeAll();
+    if (std::exchange(_givesBackMemory, false))
+        GiveBackMemory();
 }
 
 void Application::SetPaused(bool paused)

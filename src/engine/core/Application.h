@@ -35,6 +35,10 @@ public:
     /// Runs one frame, the given real seconds after the last.
     void Tick(float seconds);
 
+    /// Once this frame has freed what it destroyed, the pools and the heap give their idle memory back to the
+    /// system. For the end of a scene, after which a long session keeps no more than a short one.
+    void GiveBackMemoryAfterFrame() { _givesBackMemory = true; }
+
     /// Tells components and systems that the game went to the background or came back.
     void SetPaused(bool paused);
     bool IsPaused() const { return _isPaused; }
@@ -99,6 +103,7 @@ private:
     bool _isPaused = false;
     bool _isQuitRequested = false;
     bool _isQuitting = false;
+    bool _givesBackMemory = false;
 };
 
 template <class T>

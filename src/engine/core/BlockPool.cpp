@@ -17,7 +17,7 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// Each thread keeps its own, so none waits for a lock; the lists are kept until the process ends.
+// Each thread keeps its own, so none waits for a lock; the lists are kept until `Release` or the end of the process.
 thread_local std::array<FreeBlock*, kLargest / kGrain> freeLists{};
 
 std::size_t ListOf(std::size_t size)
@@ -68,6 +68,27 @@ void Give(void* block, std::size_t size) noexcept
     auto* waiting = new (block) FreeBlock{list};
     list = waiting;
     MarkWaiting(waiting, size);
+}
+
+void Release() noexcept
+{
+    for (std::size_t list = 0; list < freeLists.size(); ++list) {
+        while (FreeBlock* block = freeLists[list]) {
+            freeLists[list] = block->next;
+            MarkTaken(block, (list + 1) * kGrain);
+            ::operator delete(block);
+        }
+    }
+}
+
+std::size_t WaitingBytes() noexcept
+{
+    std::size_t bytes = 0;
+    for (std::size_t list = 0; list < freeLists.size(); ++list) {
+        for (const FreeBlock* block = freeLists[list]; block; block = block->next)
+            bytes += (list + 1) * kGrain;
+    }
+    return bytes;
 }
 
 } // namespace engine::BlockPool

@@ -14,6 +14,13 @@ namespace BlockPool {
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
 
+/// Hands the blocks waiting on this thread's lists back to the heap, for when a stretch of the game has ended and
+/// its sizes may not be wanted again.
+void Release() noexcept;
+
+/// The bytes that wait on this thread's lists.
+std::size_t WaitingBytes() noexcept;
+
 } // namespace BlockPool
 
 /// An allocator for `std::allocate_shared` and containers that draws on the pool.

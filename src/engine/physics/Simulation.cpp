@@ -16,6 +16,7 @@ constexpr int kSubsteps = 2;              // thin limbs sink into the ground wit
 constexpr float kObstacleLookout = 0.25f; // how far beyond its next move a body looks for obstacles
 constexpr float kBoxMargin = 0.01f;
 constexpr float kSmallestBody = 0.05f;
+constexpr int kPooledContacts = 128; // past these, Bullet takes from the heap
 
 btVector3 ToBullet(Vector3 vector)
 {
@@ -71,6 +72,16 @@ void SetSurface(btCollisionObject& object, const Collider& collider)
     const PhysicsMaterial* material = collider.GetMaterial().get();
     object.setFriction(std::sqrt(material ? material->Friction() : PhysicsMaterial::kDefaultFriction));
     object.setRestitution(material ? material->Bounciness() : object.isStaticObject() ? 1.0f : 0.0f);
+}
+
+/// Bullet's default pools hold 4,096 contacts and as many pair algorithms, 4.4 MB touched from the first body on. The
+/// game's bodies, a shattered prop's planks or a ragdoll's limbs, meet the ground and little else.
+btDefaultCollisionConstructionInfo PoolSizes()
+{
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return sizes;
 }
 
 int LayerBitOf(const Component& component)
@@ -368,7 +379,7 @@ private:
     }
 
     ColliderIndex& _colliders;
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{PoolSizes()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _pairFinder;
     btSequentialImpulseConstraintSolver _solver;

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/core/Application.h"
 #include "engine/inject/Container.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ void Scenes::Unload(Ref<Scene> scene)
     if (_active == scene)
         _active = nullptr;
     DestroyAll(leaving->Roots());
+    Application::Current().GiveBackMemoryAfterFrame();
 }
 
 std::vector<Ref<Scene>> Scenes::Loaded() const

@@ -17,6 +17,23 @@ TEST(BlockPool, HandsAFreedBlockToTheNextOfItsSizeOnly)
     BlockPool::Give(larger, 200);
 }
 
+TEST(BlockPool, CountsWhatWaitsAndHandsItAllBackOnRelease)
+{
+    BlockPool::Release();
+    void* small = BlockPool::Take(40);
+    void* large = BlockPool::Take(300);
+    BlockPool::Give(small, 40);
+    BlockPool::Give(large, 300);
+    EXPECT_EQ(BlockPool::WaitingBytes(), 48u + 304u) << "each waits at its rounded size";
+
+    BlockPool::Release();
+    EXPECT_EQ(BlockPool::WaitingBytes(), 0u);
+    void* again = BlockPool::Take(40); // from the heap now
+    BlockPool::Give(again, 40);
+    EXPECT_EQ(BlockPool::WaitingBytes(), 48u);
+    BlockPool::Release();
+}
+
 TEST(BlockPool, AWaitingBlockStillReadsAsFreedToTheSanitizer)
 {
 #if __has_feature(address_sanitizer)

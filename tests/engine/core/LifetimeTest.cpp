@@ -1,3 +1,4 @@
+#include "engine/core/BlockPool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/TransformTweens.h"
 #include "support/Allocations.h"
@@ -341,6 +342,22 @@ TEST_F(Lifetime, UnloadingASceneEndsItsFlowsTweensAndSubscriptions)
     EXPECT_EQ(flow, "cancelled");
     EXPECT_EQ(tween, "done");
     EXPECT_TRUE(survivor);
+}
+
+TEST_F(Lifetime, TheFrameThatUnloadsASceneEndsByGivingThePoolsBlocksBack)
+{
+    Scene& scene = GetSystem<Scenes>().Create("Battle");
+    scene.Wake();
+    const Ref<Probe> probe = Spawn<Probe>();
+    for (int i = 0; i < 3; ++i)
+        probe->Nest().Forget();
+    RunSeconds(1.1f);
+    EXPECT_GT(BlockPool::WaitingBytes(), 0u) << "a playing scene keeps what its finished flows freed";
+
+    GetSystem<Scenes>().Unload(&scene);
+    EXPECT_GT(BlockPool::WaitingBytes(), 0u) << "the destroyed objects are freed at the end of the frame";
+    RunFrames();
+    EXPECT_EQ(BlockPool::WaitingBytes(), 0u);
 }
 
 TEST_F(Lifetime, AnErrorEndsOnlyItsOwnStepOrFlow)

@@ -361,6 +361,22 @@ TEST_F(PhysicsTest, ABodyFliesLandsAndObeysItsSwitches)
     EXPECT_LT(coin->Position().y, -5);
 }
 
+TEST_F(PhysicsTest, MoreBodiesThanThePooledContactsAllLand)
+{
+    Place<BoxCollider>("Ground", {0, -0.5f, 0})->SetSize({50, 1, 50});
+    std::vector<Ref<Transform>> coins;
+    for (int x = 0; x < 15; ++x) {
+        for (int z = 0; z < 15; ++z) {
+            const auto coin = Place<BoxCollider>("Coin", {x * 2.0f - 14, 1, z * 2.0f - 14});
+            coin->GetGameObject()->AddComponent<Rigidbody>();
+            coins.push_back(coin->GetTransform());
+        }
+    }
+    RunSeconds(1.5f);
+    for (const Ref<Transform>& coin : coins)
+        ASSERT_NEAR(coin->Position().y, 0.5f, 0.03f) << coin->Position().x << ", " << coin->Position().z;
+}
+
 TEST_F(PhysicsTest, AJointedBodyFallsInOnePiece)
 {
     const Ref<Transform> scene = Build(R"({"children": {
