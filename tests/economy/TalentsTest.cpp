@@ -6,11 +6,18 @@
 #include "attributes/values/Characteristics.h"
 #include "attributes/values/ValueAttributes.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/units/UnitsManager.h"
+#include "battle/upgrades/MetaUpgrades.h"
+#include "combat/damage/AbstractDamageProvider.h"
+#include "combat/damage/DamageReceivers.h"
 #include "economy/inventories/InventoriesManager.h"
+#include "economy/items/ItemsManager.h"
 #include "economy/purchases/Prices.h"
+#include "economy/talents/TalentTargets.h"
 #include "economy/upgrades/UpgradeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/serial/Serializer.h"
+#include "engine/ui/Text.h"
 #include "frame/Constants.h"
 #include "support/game/BattleTest.h"
 
@@ -137,6 +144,66 @@ TEST(ShippedTalents, StrengthenThePlayerAndTheTurretsAsTheirTextsSay)
     game.LoadEmptyField();
     EXPECT_EQ(StatOf<HealthAttribute>(game.Player()), 120);
     EXPECT_NEAR(StatOf<DamageAttribute>(game.SpawnUnit("Minigun Turret")), damage * 1.75f * 1.1f, 0.01f);
+}
+
+TEST(ShippedTalents, ThePowerPanelShowsWhatAUnitOfAHundredDealsAtEveryLevelAndKeepsItsPromise)
+{
+    BattleGame game;
+    game.LoadEmptyField();
+    TalentsManager& path = game.Get<TalentsManager>();
+    const auto meta =
+        Make<MetaUpgrades>(game.Get<UnitsManager>(), path, game.Get<ItemsManager>(), game.Get<UpgradeManager>());
+    game.AddContent("test/hundred.json", R"({"components": {
+        "Unit": {"_attributes": {"ParametersTag": {"OperationsControllerAttribute": "/"},
+            "CharacteristicsTag": {"DamageAttribute": 100}}},
+        "OperationsController": {"_attributable": "/", "_isInitializeOnEnable": true,
+            "_attributeControllers": ["DamageAttribute"]},
+        "SimpleDamageProvider": {"_attributable": "/"}}})");
+    const Ref<Unit> dummy = game.SpawnDummy({0, 0, -6}, 1e6f);
+    const auto panelOf = [&](int base) {
+        return game
+            .Build(fmt::format(R"({{"components": {{"RectTransform": {{}}, "Text": {{}},
+                "DamageDisplay": {{"_key": "General Upgrade", "_amountText": ".", "_baseDamage": {}}}}}}})",
+                               base))
+            ->GetComponent<Text>();
+    };
+    const Ref<Text> panel = panelOf(100);
+    // Every other step of this one ends in a half, which the rounding takes up or down: its promises must follow.
+    const Ref<Text> odd = panelOf(30);
+
+    // A unit that the units controller spawns gets the talents meant for all, as this one does.
+    const auto hitOfAHundred = [&] {
+        const Ref<Unit> unit = game.Instantiate("test/hundred")->GetComponent<Unit>();
+        meta->ApplyMetaPassives<AllTargetAttribute>(unit);
+        game.RunFrames(2);
+        const float before = StatOf<HealthAttribute>(dummy);
+        unit->GetComponent<SimpleDamageProvider>()->ProvideDamage(dummy->GetComponent<SimpleDamageReceiver>());
+        Destroy(unit->GetGameObject());
+        return static_cast<int>(before - StatOf<HealthAttribute>(dummy));
+    };
+
+    // The path, and then ten turns of the countdown that repeats past its end.
+    const int lastLevel = path.MaxStep() + 10 * path.LoopedStepsAmount();
+    const auto promise = [](const std::string& shown) {
+        return std::stoi(shown) + std::stoi(shown.substr(shown.rfind('+') + 1));
+    };
+    int promised = 100;
+    int oddPromised = 30;
+    for (int level = 0; level <= lastLevel; ++level) {
+        ASSERT_EQ(path.GetCurrentLevel(), level);
+        const std::string shown = panel->GetText();
+        const int figure = std::stoi(shown);
+        EXPECT_EQ(figure, promised) << "level " << level << ": " << shown;
+        if (level == 1)
+            EXPECT_EQ(figure, 105);
+        EXPECT_EQ(figure, hitOfAHundred()) << "level " << level;
+        EXPECT_EQ(std::stoi(odd->GetText()), oddPromised) << "level " << level << ": " << odd->GetText();
+        promised = promise(shown);
+        oddPromised = promise(odd->GetText());
+        ASSERT_TRUE(game.Await(
+            game.Get<UpgradeManager>().TryUpgrade(path.GeneralCharacteristicUpgradeKey(), Make<VoidPrice>())));
+        game.RunFrames(2);
+    }
 }
 
 } // namespace

@@ -95,10 +95,12 @@ float TalentsManager::GetGeneralOperation() const
     return set->OperationDatas().front().SpecificValue();
 }
 
-int TalentsManager::GetGeneralDamage(float base) const
+int TalentsManager::GetGeneralDamage(float base, int level) const
 {
-    const float gainPerStep = std::nearbyint((GetGeneralOperation() - 1) * 100) / 100;
-    return static_cast<int>((gainPerStep * static_cast<float>(GetCurrentLevel()) + 1) * base);
+    // The steps add up in one group of factors, as they do on a unit, and a hit deals the nearest whole damage. Single
+    // precision would make 1.05 × 100 fall just short of 105.
+    const double gainPerStep = std::nearbyint((static_cast<double>(GetGeneralOperation()) - 1) * 100) / 100;
+    return RoundToInt((gainPerStep * std::max(level, 0) + 1) * base);
 }
 
 void TalentsManager::UpdateActiveTalents()

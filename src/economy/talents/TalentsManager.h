@@ -40,9 +40,10 @@ public:
     /// The steps between the last talent reached and the next one.
     int GetStepsAmount() const;
 
-    /// The damage factor of one step, and what all the steps taken make of a base damage.
+    /// The damage factor of one step, and what a hit of a unit of that base damage deals after the steps taken.
     float GetGeneralOperation() const;
-    int GetGeneralDamage(float base) const;
+    int GetGeneralDamage(float base) const { return GetGeneralDamage(base, GetCurrentLevel()); }
+    int GetGeneralDamage(float base, int level) const;
 
     /// The talents on show, which stay as they are until the screen asks for an update.
     std::vector<std::string> ActiveTalents() const { return _talentsData->ActiveTalents(); }

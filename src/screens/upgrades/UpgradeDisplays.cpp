@@ -78,9 +78,11 @@ void DamageDisplay::OnEnable()
 
 void DamageDisplay::UpdateState()
 {
+    // The promise is what the next step gives, rounding and all.
     const auto base = static_cast<float>(_baseDamage);
-    const int gain = RoundToInt(_talentsManager->GetGeneralOperation() * base - base);
-    _amountText->SetText(WithGain(_talentsManager->GetGeneralDamage(base), gain));
+    const int level = _talentsManager->GetCurrentLevel();
+    const int damage = _talentsManager->GetGeneralDamage(base, level);
+    _amountText->SetText(WithGain(damage, _talentsManager->GetGeneralDamage(base, level + 1) - damage));
 }
 
 void UpgradeFVXDisplay::UpdateState()
