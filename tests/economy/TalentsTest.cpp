@@ -146,19 +146,21 @@ TEST(ShippedTalents, StrengthenThePlayerAndTheTurretsAsTheirTextsSay)
     EXPECT_NEAR(StatOf<DamageAttribute>(game.SpawnUnit("Minigun Turret")), damage * 1.75f * 1.1f, 0.01f);
 }
 
-TEST(ShippedTalents, ThePowerPanelShowsWhatAUnitOfAHundredDealsAtEveryLevelAndKeepsItsPromise)
+TEST(ShippedTalents, ThePowerPanelShowsWhatAHitDealsAtEveryLevelAndKeepsItsPromise)
 {
     BattleGame game;
     game.LoadEmptyField();
     TalentsManager& path = game.Get<TalentsManager>();
     const auto meta =
         Make<MetaUpgrades>(game.Get<UnitsManager>(), path, game.Get<ItemsManager>(), game.Get<UpgradeManager>());
-    game.AddContent("test/hundred.json", R"({"components": {
-        "Unit": {"_attributes": {"ParametersTag": {"OperationsControllerAttribute": "/"},
-            "CharacteristicsTag": {"DamageAttribute": 100}}},
-        "OperationsController": {"_attributable": "/", "_isInitializeOnEnable": true,
-            "_attributeControllers": ["DamageAttribute"]},
-        "SimpleDamageProvider": {"_attributable": "/"}}})");
+    for (const int base : {100, 30})
+        game.AddContent(fmt::format("test/unit{}.json", base), fmt::format(R"({{"components": {{
+            "Unit": {{"_attributes": {{"ParametersTag": {{"OperationsControllerAttribute": "/"}},
+                "CharacteristicsTag": {{"DamageAttribute": {}}}}}}},
+            "OperationsController": {{"_attributable": "/", "_isInitializeOnEnable": true,
+                "_attributeControllers": ["DamageAttribute"]}},
+            "SimpleDamageProvider": {{"_attributable": "/"}}}}}})",
+                                                                           base));
     const Ref<Unit> dummy = game.SpawnDummy({0, 0, -6}, 1e6f);
     const auto panelOf = [&](int base) {
         return game
@@ -168,12 +170,12 @@ TEST(ShippedTalents, ThePowerPanelShowsWhatAUnitOfAHundredDealsAtEveryLevelAndKe
             ->GetComponent<Text>();
     };
     const Ref<Text> panel = panelOf(100);
-    // Every other step of this one ends in a half, which the rounding takes up or down: its promises must follow.
+    // Every other step of this one ends near a half, where single precision decides which way a hit rounds.
     const Ref<Text> odd = panelOf(30);
 
     // A unit that the units controller spawns gets the talents meant for all, as this one does.
-    const auto hitOfAHundred = [&] {
-        const Ref<Unit> unit = game.Instantiate("test/hundred")->GetComponent<Unit>();
+    const auto hitOf = [&](int base) {
+        const Ref<Unit> unit = game.Instantiate(fmt::format("test/unit{}", base))->GetComponent<Unit>();
         meta->ApplyMetaPassives<AllTargetAttribute>(unit);
         game.RunFrames(2);
         const float before = StatOf<HealthAttribute>(dummy);
@@ -196,8 +198,9 @@ TEST(ShippedTalents, ThePowerPanelShowsWhatAUnitOfAHundredDealsAtEveryLevelAndKe
         EXPECT_EQ(figure, promised) << "level " << level << ": " << shown;
         if (level == 1)
             EXPECT_EQ(figure, 105);
-        EXPECT_EQ(figure, hitOfAHundred()) << "level " << level;
+        EXPECT_EQ(figure, hitOf(100)) << "level " << level;
         EXPECT_EQ(std::stoi(odd->GetText()), oddPromised) << "level " << level << ": " << odd->GetText();
+        EXPECT_EQ(std::stoi(odd->GetText()), hitOf(30)) << "level " << level;
         promised = promise(shown);
         oddPromised = promise(odd->GetText());
         ASSERT_TRUE(game.Await(

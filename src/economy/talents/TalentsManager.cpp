@@ -97,10 +97,13 @@ float TalentsManager::GetGeneralOperation() const
 
 int TalentsManager::GetGeneralDamage(float base, int level) const
 {
-    // The steps add up in one group of factors, as they do on a unit, and a hit deals the nearest whole damage. Single
-    // precision would make 1.05 × 100 fall just short of 105.
-    const double gainPerStep = std::nearbyint((static_cast<double>(GetGeneralOperation()) - 1) * 100) / 100;
-    return RoundToInt((gainPerStep * std::max(level, 0) + 1) * base);
+    // Worked out as a unit's damage is: the steps add up in one group of factors, in single precision, and a hit
+    // deals the nearest whole damage. So the panel says what a battle deals, whatever the base.
+    const float step = GetGeneralOperation();
+    float factor = 1.0f;
+    for (int taken = 0; taken < level; ++taken)
+        factor = taken == 0 ? step : factor + (step - 1.0f);
+    return RoundToInt(factor * base);
 }
 
 void TalentsManager::UpdateActiveTalents()
