@@ -59,6 +59,28 @@ std::string CoinsHeld(Game& game)
     return std::to_string(game.Get<InventoriesManager>().GetItemAmount("Coins"));
 }
 
+std::string Amounts(Game& game)
+{
+    const InventoriesManager& inventories = game.Get<InventoriesManager>();
+    return fmt::format("{} {}", inventories.GetItemAmount("Coins"), inventories.GetItemAmount("Token"));
+}
+
+std::string WelcomeGifts(Game& game)
+{
+    return std::to_string(game.Get<TokensManager>().GetTokenAmount("Welcome Gift"));
+}
+
+std::string OpenedLevelingCases(Game& game)
+{
+    return fmt::format("{}", fmt::join(game.Get<CasesManager>().OpenedLevelingCases(), " "));
+}
+
+std::string UpgradeLevels(Game& game)
+{
+    const UpgradeManager& upgrades = game.Get<UpgradeManager>();
+    return fmt::format("{} {}", upgrades.GetUpgradeLevel("General Upgrade"), upgrades.GetUpgradeLevel("Katana Boy"));
+}
+
 std::string BronzeRecord(Game& game)
 {
     const auto& bronze = game.Get<LeaguesManager>().GetLeagueInfo("Bronze");
@@ -76,25 +98,17 @@ const OutOfPlay kOutOfPlay[] = {
                             game.Get<LevelsManager>().GetLevelWave(2));
      },
      "0 7"}, // the most waves of any level
-    {"Inventories", Coins("-50"), CoinsHeld, "0"},
+    {"Inventories", Coins("-2000000000"), Amounts, "-1000000000 0"},
     {"Inventories", Coins("2147483647"), CoinsHeld, "1000000000"},
     {"Inventories", Coins("40", "100", "10"), CoinsHeld, "40"},
     {"Leagues", Bronze(-4, -2), BronzeRecord, "0 of 0"},
     {"Leagues", Bronze(9, 2), BronzeRecord, "2 of 2"},
     {"OpenedCasesCount", R"({"Wooden Case": -3})",
      [](Game& game) { return std::to_string(game.Get<CasesManager>().CasesOpeningsCounts().at("Wooden Case")); }, "0"},
-    {"OpenedLevelingCases", R"([3, 1, 3, -4, 0, 1])",
-     [](Game& game) { return fmt::format("{}", fmt::join(game.Get<CasesManager>().OpenedLevelingCases(), " ")); },
-     "3 1"},
-    {"Tokens", R"({"Welcome Gift": -2})",
-     [](Game& game) { return std::to_string(game.Get<TokensManager>().GetTokenAmount("Welcome Gift")); }, "0"},
-    {"Upgrades", R"({"General Upgrade": 2000000000, "Katana Boy": -3})",
-     [](Game& game) {
-         const UpgradeManager& upgrades = game.Get<UpgradeManager>();
-         return fmt::format("{} {}", upgrades.GetUpgradeLevel("General Upgrade"),
-                            upgrades.GetUpgradeLevel("Katana Boy"));
-     },
-     "10000 0"},
+    {"OpenedLevelingCases", R"([3, 1, 3, -4, 0, 1, 100000001])", OpenedLevelingCases, "3 1 3 1"},
+    {"Tokens", R"({"Welcome Gift": -200000000})", WelcomeGifts, "-100000000"},
+    {"Tokens", R"({"Welcome Gift": 2147483647})", WelcomeGifts, "100000000"},
+    {"Upgrades", R"({"General Upgrade": 2000000000, "Katana Boy": -3})", UpgradeLevels, "10000 0"},
 };
 
 TEST(SavedNumbers, EachReaderKeepsWhatItReadsWithinWhatPlayCanProduce)
@@ -110,6 +124,53 @@ TEST(SavedNumbers, EachReaderKeepsWhatItReadsWithinWhatPlayCanProduce)
         game.Restart();
         row.read(game);
         EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty()) << "what was kept is saved as kept";
+    }
+}
+
+/// A number that the rules take below nothing or far up, and how the game shows it.
+struct Reached {
+    std::string key;
+    void (*play)(Game&);
+    std::string (*read)(Game&);
+    std::string expected;
+};
+
+const Reached kReached[] = {
+    {"Inventories",
+     [](Game& game) {
+         InventoriesManager& inventories = game.Get<InventoriesManager>();
+         inventories.AddItem("Coins", -inventories.GetItemAmount("Coins") - 30);
+         inventories.AddItem("Token", -3);
+     },
+     Amounts, "-30 -3"},
+    {"Tokens",
+     [](Game& game) {
+         game.Get<TokensManager>().RegisterToken("Welcome Gift", 2);
+         game.Get<TokensManager>().RegisterToken("Welcome Gift", -4);
+     },
+     WelcomeGifts, "-2"},
+    {"OpenedLevelingCases",
+     [](Game& game) {
+         game.Get<CasesManager>().OpenLevelingCase(2);
+         game.Get<CasesManager>().OpenLevelingCase(2);
+     },
+     OpenedLevelingCases, "2 2"},
+};
+
+TEST(SavedNumbers, WhatTheRulesReachIsReadBackAsItWasPlayed)
+{
+    ManagersOnlyGame game(SavedGame::AtLevel(3));
+    for (const Reached& row : kReached) {
+        SCOPED_TRACE(row.key);
+        game.RestartOn(SavedGame::AtLevel(3));
+        row.play(game);
+        game.RunFrames(2);
+        EXPECT_EQ(row.read(game), row.expected);
+
+        game.Restart();
+        game.RunFrames(2);
+        EXPECT_EQ(row.read(game), row.expected) << "after a restart";
+        EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty());
     }
 }
 

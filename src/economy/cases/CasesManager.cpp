@@ -7,8 +7,6 @@
 #include "frame/startup/Installer.h"
 #include "frame/utilities/SavedNumbers.h"
 
-#include <set>
-
 namespace game {
 namespace {
 
@@ -105,19 +103,18 @@ void CasesManager::LoadOpeningCounts()
 
 void CasesManager::LoadLevelingCases()
 {
-    // Each level's case opens once: a level listed again, or one that no battle reaches, is dropped.
-    std::set<int> seen;
+    // The road's levels start at 1, and one opened again is listed again, as it was opened; a level that no battle
+    // reaches is dropped.
     int dropped = 0;
     for (const int level :
          _databaseManager->Load<std::vector<int>>(OpenedLevelingCasesKey).value_or(std::vector<int>())) {
-        if (level >= 1 && level <= kMostCountedInPlay && seen.insert(level).second)
+        if (level >= 1 && level <= kMostCountedInPlay)
             _openedLevelingCases.push_back(level);
         else
             ++dropped;
     }
     if (dropped > 0)
-        Log::Error("The save \"{}\" lists {} levels again or out of reach: they are dropped", OpenedLevelingCasesKey,
-                   dropped);
+        Log::Error("The save \"{}\" lists {} levels out of reach: they are dropped", OpenedLevelingCasesKey, dropped);
 }
 
 void CasesManager::LoadDropWeights()

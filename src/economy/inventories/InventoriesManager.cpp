@@ -13,10 +13,11 @@
 namespace game {
 namespace {
 
-/// More of one item than any reward table could pay in a lifetime of play, and far from overflowing a sum.
+/// More of one item than any reward table could pay in a lifetime of play, on either side of nothing, since an add of
+/// a negative amount lowers a stack below it; and far from overflowing a sum or the difference of two stacks.
 constexpr int kMostOfAnItem = 1'000'000'000;
 
-/// Every stack that play makes is unbounded and holds no less than nothing. Answers whether any was not.
+/// Every stack that play makes is unbounded, and holds what play can add to it. Answers whether any was not.
 bool KeepWithinPlay(const std::string& key, auto& inventories)
 {
     constexpr int kLeast = std::numeric_limits<int>::min();
@@ -33,7 +34,7 @@ bool KeepWithinPlay(const std::string& key, auto& inventories)
                 amount->SetMaxValue(kMost);
                 isChanged = true;
             }
-            const int kept = KeepSavedWithin(amount->Value(), 0, kMostOfAnItem, key, what);
+            const int kept = KeepSavedWithin(amount->Value(), -kMostOfAnItem, kMostOfAnItem, key, what);
             isChanged = isChanged || kept != amount->Value();
             amount->SetValue(kept);
         }

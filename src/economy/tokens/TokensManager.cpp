@@ -30,8 +30,10 @@ void TokensManager::Initialize()
         Save();
         return;
     }
+    // A register of a negative amount can leave a count at nothing or below, which stays as it was played.
     for (auto& [id, count] : _tokensRegistry)
-        count = KeepSavedWithin(count, 0, kMostCountedInPlay, key, fmt::format("the token \"{}\"", id));
+        count =
+            KeepSavedWithin(count, -kMostCountedInPlay, kMostCountedInPlay, key, fmt::format("the token \"{}\"", id));
     if (_tokensRegistry != *saved)
         Save();
 }

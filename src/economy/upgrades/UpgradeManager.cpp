@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-/// Every level of the general upgrade claims a step of the talent path, one by one, so a level is kept to what years
-/// of buying could reach rather than to any count.
+/// Every level of the general upgrade claims a step of the talent path, one by one, and every unit that spawns takes
+/// each claimed step in turn, so a level is kept to what about as many wins of the loop buy rather than to any count.
 constexpr int kMostUpgradeLevel = 10'000;
 
 } // namespace

@@ -4,8 +4,9 @@
 
 namespace game {
 
-/// The most that a count raised one at a time by play (wins, openings, drops, levels of an upgrade) can be read as:
-/// past what years of play could reach, and far from overflowing when it is raised again.
+/// The most that a count raised one at a time by play (wins, openings, drops, tokens) can be read as: past what years
+/// of play could reach, and far from overflowing when it is raised again. A count that play may also lower below
+/// nothing is read within the same distance on either side.
 inline constexpr int kMostCountedInPlay = 100'000'000;
 
 /// Brings a number read from a save within what play can produce. One outside is logged, naming the key and what
