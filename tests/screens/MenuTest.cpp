@@ -83,6 +83,18 @@ TEST(MenuOnASave, TheNameIsCutToWhatItsFieldShowsWhenReadAndWhenTyped)
     EXPECT_EQ(game.Saves().texts.at("Player Name"), "WWWWWWWW");
 }
 
+TEST(MenuOnASave, ABrokenCharacterInTheSavedNameIsShownAndSavedAsAReplacement)
+{
+    // An overlong "/" and a surrogate, which UTF-8 may not carry.
+    MenuGame game(SavedGame::AtLevel(5).With("Player Name", "Ad\xC0\xAF\xED\xA0\x80"));
+    game.WaitForMenu();
+    const std::string x = "\uFFFD";
+    const std::string mended = "Ad" + x + x + x + x + x;
+    EXPECT_EQ(game.Find<Text>("Name/Label")->GetText(), mended);
+    game.Quit();
+    EXPECT_EQ(game.Saves().texts.at("Player Name"), mended);
+}
+
 TEST_F(Menu, TheSelectorPagesThroughTheLevelsReached)
 {
     EXPECT_EQ(TextOf("Level Name"), "5. Golden Dunes");

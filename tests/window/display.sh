@@ -1,4 +1,4 @@
-# Sourced by the window tests: a display of their own, a scratch folder for the game's saves and log, and waiting.
+# Sourced by the window tests: a display of their own, a scratch folder for the game's saves and log, waits and taps.
 # Each test starts the game in the background and sets `game` to its process.
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$scratch"' EXIT
@@ -17,6 +17,19 @@ until_true() {
         [[ ! ${game:-} ]] || kill -0 "$game" 2>/dev/null || fail "The game ended before $1."
         sleep 0.2
     done
+}
+
+# tap <x> <y>, in the pixels of the 540 x 960 window
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.2
+}
+
+# From a first launch into the first battle; true once the game has logged its start.
+tap_into_battle() {
+    tap 140 450 # the boy, later the dialogue
+    tap 270 712 # Confirm
+    tap 270 300 # the first card of the opening draw
+    grep -q 'level 0 started' "$scratch/log"
 }
 
 find_window() {

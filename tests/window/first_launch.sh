@@ -5,18 +5,6 @@ program=$1
 source "$(dirname "$0")/display.sh"
 export ALSOFT_DRIVERS=null
 
-# tap <x> <y>, in the pixels of the 540 x 960 window
-tap() {
-    xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.2
-}
-
-tap_into_battle() {
-    tap 140 450 # the boy, later the dialogue
-    tap 270 712 # Confirm
-    tap 270 300 # the first card of the opening draw
-    grep -q 'level 0 started' "$scratch/log"
-}
-
 cd /
 "$program" >"$scratch/log" 2>&1 &
 game=$!

@@ -7,17 +7,6 @@ source "$(dirname "$0")/display.sh"
 export ALSOFT_DRIVERS=null
 saves=$scratch/Mergehold
 
-tap() {
-    xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.2
-}
-
-tap_into_battle() {
-    tap 140 450 # the boy, later the dialogue
-    tap 270 712 # Confirm
-    tap 270 300 # the first card of the opening draw
-    grep -q 'level 0 started' "$scratch/log"
-}
-
 # play <what>: launches the game, plays into the first battle and quits it with SIGTERM
 play() {
     "$program" >"$scratch/log" 2>&1 &

@@ -1,14 +1,26 @@
 #include "engine/platform/DeviceEvents.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
 
+#include <csignal>
+
 namespace engine {
 
 namespace {
+
+/// Set when the terminal that the game was started from goes away. The handler may run at any moment, in any
+/// thread, so it only stores this.
+volatile std::sig_atomic_t isHungUp = 0;
+
+void NoteHangUp(int /*signal*/)
+{
+    isHungUp = 1;
+}
 
 constexpr std::pair<SDL_Scancode, Key> kNamedKeys[] = {
     {SDL_SCANCODE_0, Key::Digit0},         {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_RETURN, Key::Enter},
@@ -31,12 +43,34 @@ Key ToKey(SDL_Scancode code)
 
 } // namespace
 
+void DeviceEvents::HandleSignals()
+{
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, nullptr);
+
+    // A game started under nohup keeps on when its terminal closes, as it was asked to.
+    struct sigaction current{};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+        return;
+    struct sigaction quit{};
+    quit.sa_handler = NoteHangUp;
+    quit.sa_flags = SA_RESTART;
+    sigemptyset(&quit.sa_mask);
+    sigaction(SIGHUP, &quit, nullptr);
+}
+
 DeviceEvents::DeviceEvents(Application& application, const Window& window)
     : _application(application), _window(window), _input(application.Get<Input>())
 {}
 
 void DeviceEvents::Poll()
 {
+    if (isHungUp) {
+        isHungUp = 0;
+        Log::Info("The terminal has hung up: quitting");
+        _application.RequestQuit();
+    }
     ApplyRequests();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);

@@ -17,6 +17,11 @@ class Window;
 /// Passes what the operating system reports on to the input and the application.
 class DeviceEvents {
 public:
+    /// From now on a hang-up (SIGHUP, sent when the terminal that started the game closes) quits it at the next
+    /// `Poll`, as SIGTERM and SIGINT do, and output that nobody reads any more, such as a pipe whose reader has gone,
+    /// fails its writes rather than end the game.
+    static void HandleSignals();
+
     DeviceEvents(Application& application, const Window& window);
 
     /// Takes everything that has happened since the last call.

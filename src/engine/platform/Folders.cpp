@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,12 +12,16 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far more than any entry of the password database takes.
+constexpr std::size_t kMaxEntryBytes = 1 << 20;
 
 fs::path TakePath(char* path, std::string_view what)
 {
@@ -36,30 +41,48 @@ fs::path ContentFolderBesideProgram()
     return folder;
 }
 
-fs::path UserDataHome(const char* xdgDataHome, const char* home)
+std::string HomeFromPasswordDatabase()
+{
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < kMaxEntryBytes)
+        buffer.resize(buffer.size() * 2);
+    return found && found->pw_dir ? found->pw_dir : "";
+}
+
+fs::path UserDataHome(const char* xdgDataHome, const char* home, const std::function<std::string()>& passwordHome)
 {
     // An empty or relative value is to be ignored, as if it were not set.
-    if (xdgDataHome && fs::path(xdgDataHome).is_absolute())
+    const auto isAbsolute = [](const char* path) { return path && fs::path(path).is_absolute(); };
+    if (isAbsolute(xdgDataHome))
         return xdgDataHome;
-    if (home && fs::path(home).is_absolute())
+    if (isAbsolute(home))
         return fs::path(home) / ".local" / "share";
+    if (const std::string recorded = passwordHome(); isAbsolute(recorded.c_str()))
+        return fs::path(recorded) / ".local" / "share";
     return {};
 }
 
-fs::path UserDataFolder(const std::string& gameName)
+fs::path UserDataFolder(const std::string& gameName, const std::function<std::string()>& passwordHome)
 {
 #if defined(__linux__) && !defined(__ANDROID__)
-    const fs::path base = UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!base.empty()) {
-        const fs::path folder = base / gameName;
-        std::error_code failure;
-        fs::create_directories(folder, failure);
-        if (failure)
-            throw Error("The save folder is not available ({}: {})", folder.string(), failure.message());
-        return folder;
-    }
-#endif
+    const fs::path base = UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), passwordHome);
+    // Not the root nor the folder it was started in, as a home that is empty or relative would give.
+    if (base.empty())
+        throw Error("No folder to save in was found: HOME is not an absolute path, and neither is the home that the "
+                    "system records for this user");
+    const fs::path folder = base / gameName;
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure)
+        throw Error("The save folder is not available ({}: {})", folder.string(), failure.message());
+    return folder;
+#else
     return TakePath(SDL_GetPrefPath("", gameName.c_str()), "save");
+#endif
 }
 
 std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,12 +10,19 @@ namespace engine {
 /// The "content" folder beside the running program.
 std::filesystem::path ContentFolderBesideProgram();
 
-/// This user's own folder for the named game's saves, created if need be.
-std::filesystem::path UserDataFolder(const std::string& gameName);
+/// The home folder that the system records for this user; empty when it records none.
+std::string HomeFromPasswordDatabase();
+
+/// This user's own folder for the named game's saves, created if need be. Raises an `Error` when no absolute folder
+/// is known, rather than save in the root or wherever the game was started.
+std::filesystem::path UserDataFolder(const std::string& gameName,
+                                     const std::function<std::string()>& passwordHome = HomeFromPasswordDatabase);
 
 /// Where the per-user data folders lie on a desktop: XDG_DATA_HOME when it is an absolute path, else
-/// ~/.local/share. Empty when neither is known.
-std::filesystem::path UserDataHome(const char* xdgDataHome, const char* home);
+/// ~/.local/share, where ~ is HOME when that is absolute and else the home that `passwordHome` gives, which is asked
+/// only then. Empty when none of them is an absolute path.
+std::filesystem::path UserDataHome(const char* xdgDataHome, const char* home,
+                                   const std::function<std::string()>& passwordHome);
 
 /// A folder that one process at a time may own. The system lets go of it when the process ends, however it ends.
 class FolderLock {

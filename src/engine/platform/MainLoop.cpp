@@ -37,8 +37,9 @@ void RunFrames(Application& application, Window& window, DeviceEvents& events)
 
 int RunInWindow(const std::string& gameName, const std::string& firstScene)
 try {
-    // From the first line of the log on, which may cross the limit before any save does.
+    // From the first line of the log on, which may cross the limit before any save does, or find no reader.
     LetFileSizeLimitsFailWrites();
+    DeviceEvents::HandleSignals();
     const std::filesystem::path dataFolder = UserDataFolder(gameName);
     // Before any window: a second launch only says why it goes, and leaves the first one's saves alone.
     const auto lock = FolderLock::Take(dataFolder);

@@ -1,14 +1,64 @@
 #include "engine/serial/Json.h"
 
 #include "engine/core/Error.h"
+#include "engine/ui/text/Utf8.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kEscapedReplacement = "\\ufffd";
+
+/// The code unit of the escape "\uXXXX" at the start of the text, if it is one.
+std::optional<unsigned> EscapedUnit(std::string_view text)
+{
+    if (text.size() < 6 || !text.starts_with("\\u"))
+        return std::nullopt;
+    unsigned unit = 0;
+    const char* const end = text.data() + 6;
+    if (std::from_chars(text.data() + 2, end, unit, 16).ptr != end)
+        return std::nullopt;
+    return unit;
+}
+
+/// The text with each escape of half a surrogate pair that has not its other half beside it replaced by "\ufffd".
+/// A backslash stands only in texts, where each one starts an escape, so the escapes are found without a parse.
+std::string MendSurrogateEscapes(std::string_view text)
+{
+    std::string mended;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+        const std::optional<unsigned> unit = EscapedUnit(text.substr(at));
+        if (!unit || *unit < 0xD800 || *unit > 0xDFFF) {
+            at += 2;
+            continue;
+        }
+        const std::optional<unsigned> next = EscapedUnit(text.substr(at + 6));
+        if (*unit < 0xDC00 && next && *next >= 0xDC00 && *next <= 0xDFFF) {
+            at += 12;
+            continue;
+        }
+        mended.append(text.substr(copied, at - copied)).append(kEscapedReplacement);
+        at += 6;
+        copied = at;
+    }
+    return copied == 0 ? std::string(text) : mended.append(text.substr(copied));
+}
+
+/// A save is read as input from outside. A character in it that is broken, as bytes or as an escape, costs only
+/// that character, which reads as U+FFFD: the parser would refuse the whole save for it.
+std::string MendCharacters(std::string_view text)
+{
+    if (WellFormedUtf8Length(text) == text.size())
+        return MendSurrogateEscapes(text);
+    return MendSurrogateEscapes(MendUtf8(text));
+}
 
 struct LineCounter {
     int current = 1;
@@ -131,8 +181,11 @@ private:
 
 } // namespace
 
+/// Strict text is a save, whose broken characters read as U+FFFD.
 Json Json::Parse(std::string_view text, std::string file, Dialect dialect)
 {
+    if (dialect == Dialect::Strict)
+        return TreeBuilder(std::move(file), dialect).Build(MendCharacters(text));
     return TreeBuilder(std::move(file), dialect).Build(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/serial/Json.h"
+#include "engine/ui/text/Utf8.h"
 
 #include <cmath>
 #include <cstring>
@@ -100,6 +101,10 @@ void Writer::Double(double value)
 
 void Writer::Text(std::string_view value)
 {
+    // A broken character would make the whole save unreadable: it goes out as U+FFFD, as it would be read.
+    std::string mended;
+    if (WellFormedUtf8Length(value) != value.size())
+        value = mended = MendUtf8(value);
     BeginValue();
     _text += '"';
     while (!value.empty()) {

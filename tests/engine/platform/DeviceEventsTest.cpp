@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <csignal>
+
 namespace engine {
 
 namespace {
@@ -63,6 +67,30 @@ TEST_F(Devices, TheSystemPausesResumesAndQuitsTheGame)
     EXPECT_FALSE(_application.IsPaused());
     Send({.type = SDL_QUIT});
     EXPECT_TRUE(_application.IsQuitRequested());
+}
+
+TEST_F(Devices, AHangUpQuitsTheGameAtTheNextPollUnlessItWasToBeIgnored)
+{
+    std::signal(SIGHUP, SIG_IGN); // as under nohup
+    DeviceEvents::HandleSignals();
+    std::raise(SIGHUP);
+    _events.Poll();
+    EXPECT_FALSE(_application.IsQuitRequested());
+
+    std::signal(SIGHUP, SIG_DFL);
+    DeviceEvents::HandleSignals();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    EXPECT_EQ(write(ends[1], "lost", 4), -1) << "a write that no one reads fails, rather than end the game";
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
+    std::raise(SIGHUP);
+    EXPECT_FALSE(_application.IsQuitRequested()) << "the handler only takes note";
+    _events.Poll();
+    EXPECT_TRUE(_application.IsQuitRequested());
+    std::signal(SIGHUP, SIG_DFL);
+    std::signal(SIGPIPE, SIG_DFL);
 }
 
 } // namespace

@@ -9,20 +9,66 @@
 namespace engine {
 namespace {
 
-TEST(Folders, TheDataHomeFollowsTheDesktopRules)
+TEST(Folders, TheDataHomeFollowsTheDesktopRulesAndElseTheHomeThatTheSystemRecords)
 {
-    EXPECT_EQ(UserDataHome("/data", "/home/ada"), "/data");
-    for (const char* ignored : {"", "relative/data"})
-        EXPECT_EQ(UserDataHome(ignored, "/home/ada"), "/home/ada/.local/share") << ignored;
-    EXPECT_EQ(UserDataHome(nullptr, "/home/ada"), "/home/ada/.local/share");
-    EXPECT_EQ(UserDataHome(nullptr, nullptr), "");
+    const struct {
+        const char *xdgDataHome, *home;
+        std::string recorded;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"/data", "/home/ada", "/home/rec", "/data"},
+        {"", "/home/ada", "/home/rec", "/home/ada/.local/share"},
+        {"relative/data", "/home/ada", "/home/rec", "/home/ada/.local/share"},
+        {nullptr, "/home/ada", "", "/home/ada/.local/share"},
+        {"", nullptr, "/home/rec", "/home/rec/.local/share"},
+        {"relative/data", "", "/home/rec", "/home/rec/.local/share"},
+        {nullptr, "relative", "/home/rec", "/home/rec/.local/share"},
+        {"/data", nullptr, "", "/data"},
+        {"", nullptr, "", ""},
+        {"relative/data", "relative", "relative/too", ""},
+    };
+    for (const auto& [xdgDataHome, home, recorded, expected] : cases) {
+        EXPECT_EQ(UserDataHome(xdgDataHome, home, [&] { return recorded; }), expected)
+            << (xdgDataHome ? xdgDataHome : "unset") << ", " << (home ? home : "unset") << ", " << recorded;
+    }
+}
 
+/// Sets an environment variable, or unsets it for null, until it goes.
+class SetVariable {
+public:
+    SetVariable(const char* name, const char* value) : _name(name)
+    {
+        if (const char* old = std::getenv(name))
+            _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    SetVariable(const SetVariable&) = delete;
+    ~SetVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(Folders, TheDataFolderIsMadeInAnAbsoluteHomeOrNowhere)
+{
     const TemporaryFolder home;
-    setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_DATA_HOME", "", 1);
-    EXPECT_EQ(UserDataFolder("Mergehold Test"), home.Path() / ".local/share/Mergehold Test");
-    EXPECT_TRUE(std::filesystem::is_directory(home.Path() / ".local/share/Mergehold Test"));
-    unsetenv("XDG_DATA_HOME");
+    const SetVariable emptyDataHome("XDG_DATA_HOME", "");
+    {
+        const SetVariable absolute("HOME", home.Path().c_str());
+        EXPECT_EQ(UserDataFolder("Mergehold Test", [] { return "/elsewhere"; }),
+                  home.Path() / ".local/share/Mergehold Test");
+        EXPECT_TRUE(std::filesystem::is_directory(home.Path() / ".local/share/Mergehold Test"));
+    }
+    const SetVariable unset("HOME", nullptr);
+    EXPECT_EQ(UserDataFolder("Mergehold Other", [&] { return home.Path().string(); }),
+              home.Path() / ".local/share/Mergehold Other");
+    for (const char* recorded : {"", "relative"}) {
+        EXPECT_THAT([&] { UserDataFolder("Mergehold Test", [&] { return recorded; }); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("No folder to save in")))
+            << recorded;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/Mergehold Test"));
 }
 
 /// Whether a process of its own could take the folder.

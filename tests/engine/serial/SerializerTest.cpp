@@ -97,6 +97,33 @@ TEST_F(SerializerTest, ValuesComeBackExactly)
     ExpectSavedAs(DateTime(2030, 1, 31, 12, 0, 0, DateTimeKind::Utc), kPlain, R"("2030-01-31T12:00:00Z")");
 }
 
+TEST_F(SerializerTest, ABrokenCharacterCostsOnlyItselfInTheSaveAndWhenReadBack)
+{
+    constexpr SaveProfile kPlain = SaveProfile::Plain;
+    const std::string x = "\uFFFD";
+    EXPECT_EQ(Serialize(std::string("Ada\xC0\xAF!"), kPlain), "\"Ada" + x + x + "!\"");
+    EXPECT_EQ(Serialize(std::string("A long plain start, then \xED\xA0\x80"), kPlain),
+              "\"A long plain start, then " + x + x + x + '"');
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"Ada\xC0\xAF\"", "Ada" + x + x},
+        {"\"\xED\xA0\x80\xF4\x90\x80\x80z\"", x + x + x + x + x + x + x + "z"},
+        {R"("\ud800")", x},
+        {R"("\udc00a\uDBFF")", x + "a" + x},
+        {R"("\ud800\u0041")", x + "A"},
+        {R"("\ud800\ud83d\ude00\ude00")", x + "\U0001F600" + x},
+        {R"("\\ud800\\")", "\\ud800\\"}, // an escaped backslash, then plain letters
+        {R"("\ud83d\ude00\u00e9")", "\U0001F600\u00e9"},
+    };
+    for (const auto& [text, read] : cases) {
+        EXPECT_EQ(Deserialize<std::string>(text, kPlain), read) << text;
+        EXPECT_EQ(Deserialize<std::string>(Serialize(read, kPlain), kPlain), read) << text;
+    }
+    EXPECT_EQ((Deserialize<std::map<std::string, int>>("{\"\\udfffy\":1,\"\xC0z\":2}", kPlain)),
+              (std::map<std::string, int>{{x + "y", 1}, {x + "z", 2}}))
+        << "keys too";
+}
+
 TEST_F(SerializerTest, OlderAndNewerSavesStillRead)
 {
     const auto weight = Deserialize<std::shared_ptr<Weight>>(R"({"_gone":[1],"_note":"x"})", SaveProfile::Typed);
