@@ -175,7 +175,7 @@ const Action kActions[] = {
 
 int operationsLeft = 0;
 
-void KillWhenNoOperationsAreLeft()
+void KillWhenNoOperationsAreLeft(FileOperation, const std::filesystem::path&)
 {
     if (--operationsLeft < 0)
         raise(SIGKILL);

@@ -5,6 +5,7 @@
 #include "engine/storage/FileWriter.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,10 +58,13 @@ private:
     void Open(const std::filesystem::path& folder);
     std::filesystem::path SettledPath(std::string_view name);
     FileText* Gathered(const std::filesystem::path& path);
+    /// The draft to read the file from while the journal that names it cannot be finished.
+    const std::filesystem::path* Redirected(std::string_view name);
 
     std::unique_ptr<FileWriter> _writer;
     std::shared_ptr<FolderLock> _lock;
     std::vector<FileText> _gathering;
+    std::map<std::string, std::filesystem::path, std::less<>> _redirects;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
 };
 

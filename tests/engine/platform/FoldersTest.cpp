@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,28 @@ TEST(Folders, OneProcessAtATimeOwnsAFolderUntilItEnds)
     EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
     Kill(holder);
     EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+}
+
+TEST(Folders, AFolderThatCannotBeOpenedIsNotOwned)
+{
+    const TemporaryFolder folder;
+    // The player may write there but not read it. Root reads anyway: as root, the child becomes nobody.
+    chmod(folder.Path().c_str(), 0303);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        try {
+            FolderLock::Take(folder.Path());
+            _exit(1);
+        } catch (const Error&) {
+            _exit(0);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "taken as owned";
+    EXPECT_THROW(FolderLock::Take(folder.Path() / "missing"), Error);
 }
 
 /// Taken by another process before this one starts.
