@@ -92,7 +92,7 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
         if (why != ENOLCK && why != EOPNOTSUPP)
             throw Error("The game cannot tell whether another copy of it uses {}: {}", folder.string(),
                         std::generic_category().message(why));
-        // Some network and virtual file systems keep no locks: there the player keeps the one copy to themselves.
+        // Some network and virtual file systems keep no locks: there it is up to the player to run one copy at a time.
         static std::once_flag told;
         std::call_once(told, [&] {
             Log::Warning("The file system of {} keeps no locks, so nothing stops a second copy of the game from "

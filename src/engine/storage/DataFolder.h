@@ -18,7 +18,8 @@ class FolderLock;
 /// Apart from `Write`, one that fails raises an error.
 ///
 /// The first use takes the folder for this process, so that no other copy of the game can write there meanwhile,
-/// and finishes or undoes the writes that a crash interrupted.
+/// and finishes or undoes the writes that a crash interrupted. Where they cannot be finished, as on a folder that
+/// takes no writes, the files they name are read as they are after them.
 class DataFolder final : public System {
 public:
     DataFolder();
