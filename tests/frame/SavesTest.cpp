@@ -3,6 +3,7 @@
 #include "attributes/values/ValueAttributes.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "frame/saves/DatabaseConfig.h"
 #include "frame/saves/DatabaseManager.h"
@@ -11,6 +12,7 @@
 #include "support/game/GameTest.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -88,7 +90,8 @@ TEST_F(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
     EXPECT_THAT(_log.TakeErrors(),
                 ElementsAre("Provided key is not exist in database", "Received key is null or empty"));
 
-    const auto obstacle = _application.Settings().dataFolder / "Coins.database";
+    // A folder under the draft's name, which no write removes.
+    const auto obstacle = _application.Settings().dataFolder / fmt::format("Coins.database.{}.tmp", getpid());
     std::filesystem::create_directories(obstacle);
     _store.ProvideByQueue("Coins", "1");
     RunSeconds(1.1f);
@@ -184,6 +187,96 @@ TEST_F(Saves, AKeyThatCannotBeExaminedOrReadIsSetAsideOnceAndCountsAsAbsent)
     _store.ProvideImmediatly("Levels", R"({"Base": 2})");
     EXPECT_EQ((_store.Load<std::map<std::string, int>>("Levels", SaveProfile::Plain)),
               (std::map<std::string, int>{{"Base", 2}}));
+}
+
+/// Sets the hook for the life of a test, and takes it away however the test ends.
+struct HookedFileOperations {
+    explicit HookedFileOperations(void (*hook)(FileOperation, const std::filesystem::path&))
+    {
+        SetFileOperationHook(hook);
+    }
+    HookedFileOperations(const HookedFileOperations&) = delete;
+    ~HookedFileOperations() { SetFileOperationHook(nullptr); }
+};
+
+/// A launch after a kill that left the stars paid and the task still to be marked claimed.
+void LeaveAGroupHalfPublished(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Inventories.database") << R"({"Stars": 40})";
+    std::ofstream(folder / "DailyTasks.database") << R"({"Claimed": 0})";
+    std::ofstream(folder / "DailyTasks.database.12345.tmp") << R"({"Claimed": 1})";
+    std::ofstream(folder / "Saves.journal") << "Inventories.database.12345.tmp\tInventories.database\n"
+                                               "DailyTasks.database.12345.tmp\tDailyTasks.database\nend 2\n";
+}
+
+int faultsLeft = 0;
+
+void RunOutOfMemoryOnce(FileOperation, const std::filesystem::path&)
+{
+    if (faultsLeft-- > 0)
+        throw std::bad_alloc();
+}
+
+TEST_F(Saves, AFaultInTheJournalIsTheJournalsAndResetsNoKey)
+{
+    using Counts = std::map<std::string, int>;
+    const std::filesystem::path folder = _application.Settings().dataFolder;
+    LeaveAGroupHalfPublished(folder);
+    {
+        // The group is read as it is after the action, from the draft left, and a later launch finishes it.
+        faultsLeft = 1;
+        const HookedFileOperations hooked(&RunOutOfMemoryOnce);
+        EXPECT_EQ(_store.Load<Counts>("Inventories", SaveProfile::Plain), (Counts{{"Stars", 40}}));
+        EXPECT_EQ(_store.Load<Counts>("DailyTasks", SaveProfile::Plain), (Counts{{"Claimed", 1}}));
+        EXPECT_THAT(_log.TakeErrors(), ElementsAre(testing::HasSubstr("DailyTasks.database after an interruption "
+                                                                      "(std::bad_alloc)")));
+    }
+
+    EXPECT_TRUE(std::filesystem::exists(folder / "Saves.journal"));
+}
+
+TEST_F(Saves, AJournalFarTooLargeIsSetAsideUnreadAndResetsNoKey)
+{
+    using Counts = std::map<std::string, int>;
+    const std::filesystem::path folder = _application.Settings().dataFolder;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Inventories.database") << R"({"Coins": 119})";
+    std::ofstream(folder / "Saves.journal") << "Inventories.database.12345.tmp\tInventories.database\n";
+    std::filesystem::resize_file(folder / "Saves.journal", std::uintmax_t(3) << 30);
+
+    EXPECT_EQ(_store.Load<Counts>("Inventories", SaveProfile::Plain), (Counts{{"Coins", 119}}));
+    EXPECT_THAT(_log.TakeErrors(), ElementsAre(testing::HasSubstr("kept as \"Saves.journal.unreadable\"")));
+    EXPECT_THAT(_folder.List(), ElementsAre("Inventories.database", "Saves.journal.unreadable"));
+}
+
+void FailEveryWriteAndRename(FileOperation operation, const std::filesystem::path&)
+{
+    if (operation == FileOperation::Write || operation == FileOperation::Rename)
+        throw std::system_error(EROFS, std::generic_category());
+}
+
+TEST_F(Saves, AGroupThatCannotBeFinishedIsReadAsItIsAfterTheAction)
+{
+    using Counts = std::map<std::string, int>;
+    const std::filesystem::path folder = _application.Settings().dataFolder;
+    LeaveAGroupHalfPublished(folder);
+    {
+        const HookedFileOperations readOnly(&FailEveryWriteAndRename);
+        EXPECT_EQ(_store.Load<Counts>("Inventories", SaveProfile::Plain), (Counts{{"Stars", 40}}));
+        EXPECT_EQ(_store.Load<Counts>("DailyTasks", SaveProfile::Plain), (Counts{{"Claimed", 1}}));
+        EXPECT_TRUE(_log.TakeError("it is read from \"DailyTasks.database.12345.tmp\""));
+        _store.ProvideImmediatly("Playtime", "60");
+        _folder.FinishWrites();
+        EXPECT_TRUE(_log.TakeError("Could not write"));
+        EXPECT_TRUE(_store.Contain("DailyTasks"));
+    }
+
+    // Once the folder takes writes again, the next group finishes the journal first.
+    _store.ProvideImmediatly("Playtime", "120");
+    _folder.FinishWrites();
+    EXPECT_EQ(_store.Receive("DailyTasks"), R"({"Claimed": 1})");
+    EXPECT_THAT(_folder.List(), ElementsAre("DailyTasks.database", "Inventories.database", "Playtime.database"));
 }
 
 TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)

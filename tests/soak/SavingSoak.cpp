@@ -16,6 +16,8 @@
 
 #include <csignal>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <span>
 #include <sys/resource.h>
@@ -175,7 +177,7 @@ const Action kActions[] = {
 
 int operationsLeft = 0;
 
-void KillWhenNoOperationsAreLeft()
+void KillWhenNoOperationsAreLeft(FileOperation, const std::filesystem::path&)
 {
     if (--operationsLeft < 0)
         raise(SIGKILL);
@@ -314,6 +316,81 @@ TEST(Soak, TwoCopiesStartedTogetherOnOneFolder)
         ASSERT_EQ(InChild([&] { return Launch(folder.Path()); }), kWorks) << "round " << round;
         ASSERT_FALSE(HasSetAsideText(folder.Path())) << "round " << round;
     }
+}
+
+/// What the daily tasks pay in, or -1 for one that the inventories do not hold.
+std::vector<int> Rewards(const MenuGame& game)
+{
+    std::vector<int> balances;
+    for (const char* item : {"Coins", "Daily Experience", "Token"}) {
+        try {
+            balances.push_back(game.Balance(item));
+        } catch (const std::exception&) {
+            balances.push_back(-1);
+        }
+    }
+    return balances;
+}
+
+bool TryClaimTheFirstDailyTask(MenuGame& game)
+{
+    auto& board = game.Get<DailyTasksManager>();
+    return board.TryClaimTask(board.ActualTasksConfig()->Tasks().at(0));
+}
+
+int claimedKeysLeft = 0;
+
+/// Kills the process before the second of the claim's two keys is renamed into place: the first is already.
+void KillBetweenTheClaimsRenames(FileOperation operation, const std::filesystem::path& path)
+{
+    const std::string name = path.filename();
+    const bool isClaimed = name.starts_with("Inventories.database.") || name.starts_with("DailyTasks.database.");
+    if (operation == FileOperation::Rename && isClaimed && --claimedKeysLeft < 0)
+        raise(SIGKILL);
+}
+
+TEST(Soak, AClaimKilledHalfwayOnAFolderThatTakesNoWritesIsReadWholeAndNotPaidTwice)
+{
+    TemporaryFolder folder;
+    SavedGame::AtLevel(3).WriteTo(folder.Path());
+    const std::filesystem::path paid = folder.Path() / "paid.txt";
+    const int killed = InChild([&] {
+        MenuGame game({}, In(folder.Path(), 1));
+        game.WaitForMenu();
+        Win(game);
+        game.RunSeconds(2);
+        GetSystem<DataFolder>().FinishWrites();
+        if (!TryClaimTheFirstDailyTask(game))
+            return kFailed;
+        std::ofstream(paid) << fmt::format("{}", fmt::join(Rewards(game), " "));
+        claimedKeysLeft = 1;
+        SetFileOperationHook(&KillBetweenTheClaimsRenames);
+        game.RunSeconds(2);
+        GetSystem<DataFolder>().FinishWrites();
+        return kWorks;
+    });
+    ASSERT_EQ(killed, -SIGKILL) << "the claim was not saved as one group of both keys";
+    std::string expected;
+    std::getline(std::ifstream(paid), expected);
+    std::filesystem::remove(paid);
+
+    const int code = InChild([&] {
+        chmod(folder.Path().c_str(), 0555);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            throw Error("Could not give up the right to write");
+        MenuGame game({}, In(folder.Path(), 1));
+        game.WaitForMenu();
+        const std::string found = fmt::format("{}", fmt::join(Rewards(game), " "));
+        const bool isClaimedAgain = TryClaimTheFirstDailyTask(game);
+        game.Quit();
+        game.Logs().TakeErrors(); // the journal that cannot be finished, and the writes that fail
+        if (found != expected || isClaimedAgain)
+            fmt::print(stderr, "paid {} after the claim, read {}, and {}claimed again\n", expected, found,
+                       isClaimedAgain ? "" : "not ");
+        return found == expected && !isClaimedAgain ? kWorks : kFailed;
+    });
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(code, kWorks);
 }
 
 /// Plays on a folder that takes no writes, and says whether the game went on and told of it.

@@ -1,6 +1,7 @@
 #include "engine/platform/Folders.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -99,11 +101,28 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
     if (auto shared = held[key].lock.lock(); shared && held[key].process == getpid())
         return shared;
 
-    // The folder itself carries the lock, so that no file of it can be deleted from under the lock.
+    // The folder itself carries the lock, so that no file of it can be deleted from under the lock. Only a lock
+    // that is taken owns the folder: one that cannot be opened could hide another copy that plays there.
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw Error("The game cannot tell whether another copy of it uses {}, which it cannot open: {}",
+                    folder.string(), std::generic_category().message(errno));
     auto taken = std::make_shared<FolderLock>(descriptor);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return nullptr;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        if (why == EWOULDBLOCK)
+            return nullptr;
+        if (why != ENOLCK && why != EOPNOTSUPP)
+            throw Error("The game cannot tell whether another copy of it uses {}: {}", folder.string(),
+                        std::generic_category().message(why));
+        // Some network and virtual file systems keep no locks: there it is up to the player to run one copy at a time.
+        static std::once_flag told;
+        std::call_once(told, [&] {
+            Log::Warning("The file system of {} keeps no locks, so nothing stops a second copy of the game from "
+                         "using it: {}",
+                         folder.string(), std::generic_category().message(why));
+        });
+    }
     held[key] = {getpid(), taken};
     return taken;
 }

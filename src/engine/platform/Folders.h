@@ -28,7 +28,8 @@ std::filesystem::path UserDataHome(const char* xdgDataHome, const char* home,
 class FolderLock {
 public:
     /// The folder's lock for this process, shared by everyone in it who asks; null while another process holds it.
-    /// A folder that cannot be opened cannot be locked, nor written to: that gives a lock that holds nothing.
+    /// A folder that cannot be opened or locked is an `Error`, except on a file system that keeps no locks, where
+    /// the lock holds the folder without locking it and says so once in the log.
     static std::shared_ptr<FolderLock> Take(const std::filesystem::path& folder);
 
     explicit FolderLock(int descriptor) : _descriptor(descriptor) {}

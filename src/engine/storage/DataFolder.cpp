@@ -5,51 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <system_error>
 
 namespace engine {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-/// Reads without ever blocking: a hostile folder may hold a pipe under a file's name.
-std::string ReadPlainFile(const fs::path& path, std::uintmax_t maxBytes)
-{
-    const auto fail = [&](std::string_view why) { return Error("Could not read {}: {}", path.string(), why); };
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        throw fail(std::generic_category().message(errno));
-    const std::unique_ptr<const int, void (*)(const int*)> closer(&descriptor, [](const int* open) { close(*open); });
-
-    struct stat status{};
-    if (fstat(descriptor, &status) != 0)
-        throw fail(std::generic_category().message(errno));
-    if (!S_ISREG(status.st_mode))
-        throw fail("it is not a plain file");
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
-        throw fail(fmt::format("it holds {} bytes, far more than any save", status.st_size));
-
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t got = read(descriptor, text.data() + done, text.size() - done);
-        if (got == 0)
-            break;
-        if (got < 0 && errno != EINTR)
-            throw fail(std::generic_category().message(errno));
-        done += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
-    }
-    text.resize(done);
-    return text;
-}
-
-} // namespace
 
 DataFolder::DataFolder() : _writer(std::make_unique<FileWriter>()) {}
 
@@ -61,7 +22,7 @@ DataFolder::~DataFolder()
 bool DataFolder::Exists(std::string_view name)
 {
     const fs::path path = Folder() / name;
-    if (Gathered(path))
+    if (Gathered(path) || Redirected(name))
         return true;
     // Anything but a folder counts, so that a pipe or a device under a key's name is set aside, not waited on.
     const fs::file_status status = fs::status(SettledPath(name));
@@ -86,6 +47,8 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
 {
     if (const FileText* gathered = Gathered(Folder() / name))
         return gathered->text;
+    if (const fs::path* draft = Redirected(name))
+        return ReadPlainFile(*draft, maxBytes);
     return ReadPlainFile(SettledPath(name), maxBytes);
 }
 
@@ -177,8 +140,12 @@ void DataFolder::Open(const fs::path& folder)
     _lock = FolderLock::Take(folder);
     if (!_lock)
         throw Error("Another copy of the game is running on {}", folder.string());
-    for (const std::string& done : RecoverFolder(folder))
+    Recovery recovery = RecoverFolder(folder);
+    for (const std::string& done : recovery.done)
         Log::Info("{}", done);
+    for (const std::string& fault : recovery.faults)
+        Log::Error("{}", fault);
+    _redirects = std::move(recovery.redirects);
 }
 
 fs::path DataFolder::SettledPath(std::string_view name)
@@ -187,6 +154,22 @@ fs::path DataFolder::SettledPath(std::string_view name)
     if (Gathered(path) || _writer->IsWriting(path))
         FinishWrites();
     return path;
+}
+
+const fs::path* DataFolder::Redirected(std::string_view name)
+{
+    const auto found = _redirects.find(name);
+    if (found == _redirects.end())
+        return nullptr;
+    // A group being written may finish the journal meanwhile, and move the draft into place. What is gathered
+    // stays gathered, so that it lands with the rest of its frame.
+    _writer->Wait();
+    LogFailures();
+    std::error_code failure;
+    if (fs::exists(fs::symlink_status(found->second, failure)))
+        return &found->second;
+    _redirects.erase(found);
+    return nullptr;
 }
 
 FileText* DataFolder::Gathered(const fs::path& path)

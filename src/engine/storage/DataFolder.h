@@ -5,6 +5,7 @@
 #include "engine/storage/FileWriter.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ class FolderLock;
 /// Apart from `Write`, one that fails raises an error.
 ///
 /// The first use takes the folder for this process, so that no other copy of the game can write there meanwhile,
-/// and finishes or undoes the writes that a crash interrupted.
+/// and finishes or undoes the writes that a crash interrupted. Where they cannot be finished, as on a folder that
+/// takes no writes, the files they name are read as they are after them.
 class DataFolder final : public System {
 public:
     DataFolder();
@@ -57,10 +59,13 @@ private:
     void Open(const std::filesystem::path& folder);
     std::filesystem::path SettledPath(std::string_view name);
     FileText* Gathered(const std::filesystem::path& path);
+    /// The draft to read the file from while the journal that names it cannot be finished.
+    const std::filesystem::path* Redirected(std::string_view name);
 
     std::unique_ptr<FileWriter> _writer;
     std::shared_ptr<FolderLock> _lock;
     std::vector<FileText> _gathering;
+    std::map<std::string, std::filesystem::path, std::less<>> _redirects;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
 };
 

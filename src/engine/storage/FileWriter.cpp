@@ -3,14 +3,16 @@
 #include "engine/core/Error.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <csignal>
-#include <fstream>
+#include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -23,13 +25,20 @@ namespace fs = std::filesystem;
 constexpr std::string_view kJournalName = "Saves.journal";
 constexpr std::string_view kDraftSuffix = ".tmp";
 constexpr std::string_view kJournalEnd = "end ";
+/// A line of the journal names a draft and its file, each at most a file name's 255 bytes, and a group holds one
+/// draft a key: some twenty lines of a few dozen bytes for this game's keys. A megabyte is thousands of keys, so a
+/// larger journal is none that the game wrote, and it is set aside unread.
+constexpr std::uintmax_t kMaxJournalBytes = 1 << 20;
+/// The kinds of file that the game keeps in its folder: only their drafts are cleared away at a launch, and never
+/// a file of the player's own such as "notes.tmp".
+constexpr std::string_view kDraftedExtensions[] = {".database", ".json"};
 
-std::atomic<void (*)()> fileOperationHook = nullptr;
+std::atomic<void (*)(FileOperation, const fs::path&)> fileOperationHook = nullptr;
 
-void BeforeFileOperation()
+void BeforeFileOperation(FileOperation operation, const fs::path& path)
 {
     if (const auto hook = fileOperationHook.load())
-        hook();
+        hook(operation, path);
 }
 
 [[noreturn]] void ThrowLastError()
@@ -68,12 +77,14 @@ private:
 
 void WriteToDisk(const fs::path& path, std::string_view text)
 {
-    BeforeFileOperation();
-    // A pipe or a link that a hostile folder holds under the name fails the write instead of stalling it or leading
-    // it out of the folder.
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
+    BeforeFileOperation(FileOperation::Write, path);
+    // Made afresh, so that nothing planted under the name is written through: not a pipe, which would stall the
+    // write, nor a symbolic or a hard link, which would carry the text to a file outside the folder. Whatever is
+    // planted between the two steps fails the write instead.
+    unlink(path.c_str());
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_NOFOLLOW);
     file.Write(text);
-    BeforeFileOperation();
+    BeforeFileOperation(FileOperation::Flush, path);
     if (!file.FlushToDisk())
         ThrowLastError();
 }
@@ -81,20 +92,61 @@ void WriteToDisk(const fs::path& path, std::string_view text)
 /// Makes renames and new names in the folder last. Some file systems cannot, and there is nothing more to try there.
 void FlushFolder(const fs::path& folder)
 {
-    BeforeFileOperation();
+    BeforeFileOperation(FileOperation::Flush, folder);
     OpenFile(folder, O_RDONLY).FlushToDisk();
 }
 
-void Publish(const fs::path& draft, const fs::path& path)
+void Move(const fs::path& from, const fs::path& to)
 {
-    BeforeFileOperation();
-    fs::rename(draft, path);
+    BeforeFileOperation(FileOperation::Rename, from);
+    fs::rename(from, to);
+}
+
+void DeleteQuietly(const fs::path& path)
+{
+    BeforeFileOperation(FileOperation::Delete, path);
+    std::error_code failure;
+    fs::remove(path, failure);
+}
+
+/// Moves whatever stands under the path out of the way, under a free name beginning with `name`.
+fs::path SetAside(const fs::path& path, std::string_view name)
+{
+    const fs::path kept = path.parent_path() / FreeUnreadableName(path.parent_path(), name);
+    Move(path, kept);
+    return kept;
+}
+
+/// No rename can replace a folder that stands under a file's name, so it is moved out of the way first.
+void SetAsideFolderUnder(const fs::path& path, std::vector<std::string>& told)
+{
+    std::error_code failure;
+    if (!fs::is_directory(fs::symlink_status(path, failure)))
+        return;
+    const fs::path kept = SetAside(path, path.stem().string());
+    told.push_back(fmt::format("Found a folder under the name {}, and kept it as \"{}\"", path.string(),
+                               kept.filename().string()));
 }
 
 /// Named after the process as well, so that no other writer can ever share one.
 fs::path DraftOf(const fs::path& path)
 {
     return fmt::format("{}.{}{}", path.string(), getpid(), kDraftSuffix);
+}
+
+/// "<file>.<process>.tmp", or "<file>.tmp" as drafts were named before they named their writer.
+bool IsDraftName(std::string_view name)
+{
+    if (!name.ends_with(kDraftSuffix))
+        return false;
+    name.remove_suffix(kDraftSuffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos && dot + 1 < name.size() &&
+        name.find_first_not_of("0123456789", dot + 1) == std::string_view::npos)
+        name = name.substr(0, dot);
+    return std::ranges::any_of(kDraftedExtensions, [&](std::string_view extension) {
+        return name.size() > extension.size() && name.ends_with(extension);
+    });
 }
 
 std::string JournalOf(const std::vector<FileText>& files)
@@ -105,10 +157,14 @@ std::string JournalOf(const std::vector<FileText>& files)
     return journal + fmt::format("{}{}\n", kJournalEnd, files.size());
 }
 
-/// The pairs of draft and file that a whole journal names, or nothing if it is cut off or names anything else.
-std::optional<std::vector<std::pair<std::string, std::string>>> ParseJournal(std::string_view journal)
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+/// The pairs of draft and file that a whole journal names, or nothing if it is cut off, names anything else, or
+/// names a file twice, which no group does.
+std::optional<Pairs> ParseJournal(std::string_view journal)
 {
-    std::vector<std::pair<std::string, std::string>> pairs;
+    Pairs pairs;
+    std::set<std::string_view> names;
     while (!journal.empty()) {
         const std::size_t end = journal.find('\n');
         if (end == std::string_view::npos)
@@ -130,11 +186,112 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ParseJournal(std
         const bool isPlain = !name.empty() && name.find('/') == std::string_view::npos && name != ".." &&
                              draft.starts_with(name) && draft.ends_with(kDraftSuffix) &&
                              draft.find('/') == std::string_view::npos;
-        if (!isPlain)
+        if (!isPlain || !names.insert(name).second)
             return std::nullopt;
         pairs.emplace_back(draft, name);
     }
     return std::nullopt;
+}
+
+/// A file whose draft a journal names but could not be moved into place.
+struct Unfinished {
+    std::string name;
+    fs::path draft;
+    std::string why;
+};
+
+/// Those files of a whole journal whose drafts are still there.
+std::vector<Unfinished> Unpublished(const fs::path& folder, const Pairs& pairs, std::string_view why)
+{
+    std::vector<Unfinished> unpublished;
+    for (const auto& [draft, name] : pairs) {
+        std::error_code failure;
+        if (fs::exists(fs::symlink_status(folder / draft, failure)))
+            unpublished.push_back({name, folder / draft, std::string(why)});
+    }
+    return unpublished;
+}
+
+/// Moves each draft that a whole journal names over its file, and flushes the folder once all are. A draft that is
+/// gone was published before the interruption.
+std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs, std::vector<std::string>& done)
+{
+    std::vector<Unfinished> unfinished;
+    for (Unfinished& left : Unpublished(folder, pairs, {})) {
+        try {
+            SetAsideFolderUnder(folder / left.name, done);
+            Move(left.draft, folder / left.name);
+            done.push_back(fmt::format("Finished writing {} after an interruption", left.name));
+        } catch (const std::system_error& error) {
+            left.why = error.code().message();
+            unfinished.push_back(std::move(left));
+        }
+    }
+    if (unfinished.empty())
+        FlushFolder(folder);
+    return unfinished;
+}
+
+/// A group whose renames failed leaves its journal behind, and the next group finishes it before it starts: it
+/// cannot start while it stands, or a launch would finish one group without the other.
+void FinishEarlierGroup(const fs::path& journal)
+try {
+    std::error_code failure;
+    if (!fs::is_regular_file(fs::symlink_status(journal, failure)))
+        return;
+    const std::optional<Pairs> pairs = ParseJournal(ReadPlainFile(journal, kMaxJournalBytes));
+    if (!pairs)
+        return; // none that the game wrote, and the new journal takes its place
+    std::vector<std::string> finished;
+    const std::vector<Unfinished> unfinished = FinishJournal(journal.parent_path(), *pairs, finished);
+    if (!unfinished.empty())
+        throw Error("{} could not be moved into place ({})", unfinished.front().draft.string(), unfinished.front().why);
+    DeleteQuietly(journal);
+} catch (const std::exception& error) {
+    throw Error("Could not write {}: the group of writes before it cannot be finished: {}", journal.string(),
+                error.what());
+}
+
+/// Reads the journal that an interruption left, and finishes its group, or drops it if it is not whole.
+void RecoverJournal(const fs::path& journal, Recovery& recovery)
+{
+    std::error_code failure;
+    const fs::file_status found = fs::symlink_status(journal, failure);
+    if (fs::is_directory(found)) {
+        recovery.faults.push_back(fmt::format("Found a folder under the name of the journal {}, and kept it as \"{}\"",
+                                              journal.string(), SetAside(journal, kJournalName).filename().string()));
+        return;
+    }
+    // Nor is anything else under its name, such as a pipe, left to stop the next group.
+    if (!fs::is_regular_file(found)) {
+        if (fs::exists(found))
+            DeleteQuietly(journal);
+        return;
+    }
+    const std::optional<Pairs> pairs = ParseJournal(ReadPlainFile(journal, kMaxJournalBytes));
+    if (!pairs) {
+        recovery.done.push_back("Dropped a group of writes that an interruption left unfinished");
+        DeleteQuietly(journal);
+        return;
+    }
+    // Where a draft cannot be moved into place, as on a folder that takes no writes, the journal stays for a later
+    // launch, and its files are read from their drafts: so none is read as it was before the action while another
+    // is read as it is after it.
+    std::vector<Unfinished> unfinished;
+    try {
+        unfinished = FinishJournal(journal.parent_path(), *pairs, recovery.done);
+    } catch (const std::exception& error) {
+        // A fault such as running out of memory is the journal's, not that of a file it names.
+        unfinished = Unpublished(journal.parent_path(), *pairs, error.what());
+    }
+    for (const Unfinished& left : unfinished) {
+        recovery.faults.push_back(fmt::format("Could not finish writing {} after an interruption ({}): it is read "
+                                              "from \"{}\" until it can be",
+                                              left.name, left.why, left.draft.filename().string()));
+        recovery.redirects.emplace(left.name, left.draft);
+    }
+    if (recovery.redirects.empty())
+        DeleteQuietly(journal);
 }
 
 void RemoveDrafts(const std::vector<FileText>& files)
@@ -143,14 +300,30 @@ void RemoveDrafts(const std::vector<FileText>& files)
         unlink(DraftOf(file.path).c_str());
 }
 
+/// Those of the game's drafts that no standing journal still needs.
+void RemoveLeftDrafts(const fs::path& folder, const Recovery& recovery)
+{
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        const bool isNeeded = std::ranges::any_of(
+            recovery.redirects, [&](const auto& redirect) { return redirect.second == entry->path(); });
+        std::error_code ignored;
+        if (IsDraftName(entry->path().filename().string()) && !isNeeded)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 } // namespace
 
-void ReplaceFiles(const std::vector<FileText>& files)
+void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told)
 {
     if (files.empty())
         return;
+    std::vector<std::string> unasked;
+    std::vector<std::string>& found = told ? *told : unasked;
     const fs::path folder = files.front().path.parent_path();
     const fs::path journal = folder / kJournalName;
+    FinishEarlierGroup(journal);
     std::string failures;
     const auto fail = [&](const fs::path& path, const std::system_error& error) {
         failures += fmt::format("{}Could not write {}: {}", failures.empty() ? "" : "; ", path.string(),
@@ -160,6 +333,11 @@ void ReplaceFiles(const std::vector<FileText>& files)
     fs::path writing = folder;
     try {
         fs::create_directories(folder);
+        // Before the journal, so that a group never stops halfway at a name that no rename can replace.
+        for (const FileText& file : files) {
+            writing = file.path;
+            SetAsideFolderUnder(file.path, found);
+        }
         for (const FileText& file : files) {
             writing = file.path;
             WriteToDisk(DraftOf(file.path), file.text);
@@ -178,26 +356,30 @@ void ReplaceFiles(const std::vector<FileText>& files)
         throw Error("{}{}", failures, files.size() > 1 ? fmt::format(" (with {} more)", files.size() - 1) : "");
     }
 
-    // From here on, a launch after a crash finishes the group from the journal.
+    // From here on, a launch after a crash finishes the group from the journal, and so does the next group after a
+    // rename that failed: the journal and the drafts it names stay until then.
+    bool isPublished = true;
     for (const FileText& file : files) {
         try {
-            Publish(DraftOf(file.path), file.path);
+            Move(DraftOf(file.path), file.path);
         } catch (const std::system_error& error) {
-            unlink(DraftOf(file.path).c_str());
+            isPublished = false;
+            if (files.size() == 1)
+                unlink(DraftOf(file.path).c_str());
             fail(file.path, error);
         }
     }
     try {
         FlushFolder(folder);
-        if (files.size() > 1) {
-            BeforeFileOperation();
+        if (files.size() > 1 && isPublished) {
+            BeforeFileOperation(FileOperation::Delete, journal);
             fs::remove(journal);
         }
     } catch (const std::system_error& error) {
         fail(journal, error);
     }
     if (!failures.empty())
-        throw Error("{}", failures);
+        throw Error("{}{}", failures, isPublished ? "" : " (the group is finished by the next write or launch)");
 }
 
 void ReplaceFile(const fs::path& path, std::string_view text)
@@ -205,39 +387,71 @@ void ReplaceFile(const fs::path& path, std::string_view text)
     ReplaceFiles({{path, std::string(text)}});
 }
 
-std::vector<std::string> RecoverFolder(const fs::path& folder)
+Recovery RecoverFolder(const fs::path& folder)
 {
-    std::vector<std::string> done;
-    std::error_code failure;
+    Recovery recovery;
     const fs::path journal = folder / kJournalName;
-    const fs::file_status found = fs::symlink_status(journal, failure);
-    if (fs::is_regular_file(found)) {
-        std::ifstream file(journal, std::ios::binary);
-        std::string text;
-        text.assign(std::istreambuf_iterator<char>(file), {});
-        if (const auto pairs = ParseJournal(text)) {
-            // A draft that is gone was published before the crash.
-            for (const auto& [draft, name] : *pairs) {
-                fs::rename(folder / draft, folder / name, failure);
-                if (!failure)
-                    done.push_back(fmt::format("Finished writing {} after an interruption", name));
-            }
-            FlushFolder(folder);
-        } else {
-            done.push_back("Dropped a group of writes that an interruption left unfinished");
+    try {
+        RecoverJournal(journal, recovery);
+    } catch (const std::exception& error) {
+        // A fault of the journal is never one of the files it names: they stay as they stand.
+        recovery.redirects.clear();
+        std::string kept = "it stays where it is";
+        try {
+            kept = fmt::format("it is kept as \"{}\"", SetAside(journal, kJournalName).filename().string());
+        } catch (const std::exception&) {
         }
+        recovery.faults.push_back(fmt::format("The journal of an interrupted group of writes, {}, cannot be "
+                                              "finished, and {}: {}",
+                                              journal.string(), kept, error.what()));
     }
-    // Nor is anything else under its name, such as a pipe, left to stop the next group.
-    if (fs::exists(found) && !fs::is_directory(found))
-        fs::remove(journal, failure);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, failure)) {
-        if (entry.path().filename().string().ends_with(kDraftSuffix))
-            fs::remove(entry.path(), failure);
-    }
-    return done;
+    RemoveLeftDrafts(folder, recovery);
+    return recovery;
 }
 
-void SetFileOperationHook(void (*hook)())
+std::string ReadPlainFile(const fs::path& path, std::uintmax_t maxBytes)
+{
+    const auto fail = [&](std::string_view why) { return Error("Could not read {}: {}", path.string(), why); };
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw fail(std::generic_category().message(errno));
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&descriptor, [](const int* open) { close(*open); });
+
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0)
+        throw fail(std::generic_category().message(errno));
+    if (!S_ISREG(status.st_mode))
+        throw fail("it is not a plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        throw fail(fmt::format("it holds {} bytes, far more than the game ever writes there", status.st_size));
+
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = read(descriptor, text.data() + done, text.size() - done);
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            throw fail(std::generic_category().message(errno));
+        done += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+    }
+    text.resize(done);
+    return text;
+}
+
+std::string FreeUnreadableName(const fs::path& folder, std::string_view name)
+{
+    const auto isTaken = [&](const std::string& candidate) {
+        std::error_code failure;
+        return fs::exists(fs::symlink_status(folder / candidate, failure));
+    };
+    std::string candidate = fmt::format("{}.unreadable", name);
+    for (int number = 2; isTaken(candidate); ++number)
+        candidate = fmt::format("{}.unreadable-{}", name, number);
+    return candidate;
+}
+
+void SetFileOperationHook(void (*hook)(FileOperation operation, const fs::path& path))
 {
     fileOperationHook = hook;
 }
@@ -302,16 +516,15 @@ void FileWriter::Work()
 
         const std::vector<FileText>& job = _jobs.front();
         lock.unlock();
-        std::optional<std::string> failure;
+        std::vector<std::string> told;
         try {
-            ReplaceFiles(job);
-        } catch (const Error& error) {
-            failure = error.what();
+            ReplaceFiles(job, &told);
+        } catch (const std::exception& error) {
+            told.emplace_back(error.what());
         }
         lock.lock();
 
-        if (failure)
-            _failures.push_back(std::move(*failure));
+        _failures.insert(_failures.end(), told.begin(), told.end());
         _jobs.pop_front();
         _changed.notify_all();
     }

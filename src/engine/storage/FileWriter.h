@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,22 +18,43 @@ struct FileText {
 };
 
 /// Replaces files of one folder so that a crash, a full disk or a power cut leaves either all the old texts or all
-/// the new ones, once `RecoverFolder` has run. Raises an `Error` when it could not.
-void ReplaceFiles(const std::vector<FileText>& files);
+/// the new ones, once `RecoverFolder` has run. Raises an `Error` when it could not. Adds to `told` what it found in
+/// the way and set aside, for the log.
+void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told = nullptr);
 void ReplaceFile(const std::filesystem::path& path, std::string_view text);
 
+/// What a launch did to the writes that a crash interrupted.
+struct Recovery {
+    std::vector<std::string> done;   // for the log
+    std::vector<std::string> faults; // each a fault of the journal or of the folder, never of a key
+    /// The files whose new text a journal names but could not be moved into place, such as on a folder that takes
+    /// no writes: each is read from its draft, which holds the text after the interrupted action.
+    std::map<std::string, std::filesystem::path, std::less<>> redirects;
+};
+
 /// Completes the replacement that a crash interrupted, or undoes it if it had not got far enough, and removes the
-/// drafts left behind. Only the process that owns the folder may run it, before it reads anything there. Gives what
-/// it did, for the log.
-std::vector<std::string> RecoverFolder(const std::filesystem::path& folder);
+/// drafts left behind. Only the process that owns the folder may run it, before it reads anything there. It raises
+/// nothing: what it could not do is in the faults it gives.
+Recovery RecoverFolder(const std::filesystem::path& folder);
+
+/// The whole text of a plain file, read without ever blocking: a hostile folder may hold a pipe under a file's name.
+/// One longer than `maxBytes`, or anything but a plain file, is an `Error` and is not read.
+std::string ReadPlainFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+/// A name in the folder for keeping what cannot be used under `name`: "<name>.unreadable", or "<name>.unreadable-2"
+/// and on, so that it never takes the place of an earlier one, which may be the one worth rescuing.
+std::string FreeUnreadableName(const std::filesystem::path& folder, std::string_view name);
 
 /// A limit on the size of files kills a process at the write that crosses it, unless the signal is ignored: then
 /// the write fails as it does on a full disk, and the game plays on. For the whole process.
 void LetFileSizeLimitsFailWrites();
 
-/// Called before each write, flush, rename and deletion of replacing files, on the thread that does it: a test
-/// stops the process there to see what a kill at that moment leaves.
-void SetFileOperationHook(void (*hook)());
+enum class FileOperation { Write, Flush, Rename, Delete };
+
+/// Called before each write, flush, rename and deletion of replacing or recovering files, on the thread that does
+/// it, with the path it is done to: a test stops the process there to see what a kill at that moment leaves, or
+/// raises an error there to see what a failure leaves.
+void SetFileOperationHook(void (*hook)(FileOperation operation, const std::filesystem::path& path));
 
 /// Replaces files on a thread of its own, one group at a time, in the order they were handed in.
 class FileWriter {
@@ -45,7 +67,7 @@ public:
     bool IsWriting(const std::filesystem::path& path) const;
     void Wait() const;
 
-    /// Why writes have failed since this was last called.
+    /// Why writes have failed, and what they found in the way, since this was last called.
     std::vector<std::string> TakeFailures();
 
 private:

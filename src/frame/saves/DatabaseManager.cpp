@@ -2,13 +2,12 @@
 
 #include "engine/Core.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "frame/saves/DatabaseConfig.h"
 #include "frame/startup/Installer.h"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr char kGameVersion[] = "1.0.0";
 
@@ -168,17 +167,9 @@ void DatabaseManager::SetAside(const std::string& key, std::string_view why)
     }
 }
 
-/// Never the name of an earlier unreadable text, which may be the one worth rescuing.
 std::string DatabaseManager::FreeUnreadableName(const std::string& key)
 {
-    const auto isTaken = [](const std::string& name) {
-        std::error_code failure;
-        return fs::exists(fs::symlink_status(Application::Current().Settings().dataFolder / name, failure));
-    };
-    std::string name = key + ".unreadable";
-    for (int number = 2; isTaken(name); ++number)
-        name = fmt::format("{}.unreadable-{}", key, number);
-    return name;
+    return engine::FreeUnreadableName(Application::Current().Settings().dataFolder, key);
 }
 
 Async<> DatabaseManager::ProvideAfterDelay()

@@ -3,8 +3,15 @@
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -127,6 +134,65 @@ TEST(Folders, OneProcessAtATimeOwnsAFolderUntilItEnds)
     EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
     Kill(holder);
     EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+}
+
+TEST(Folders, AFolderThatCannotBeOpenedIsNotOwned)
+{
+    const TemporaryFolder folder;
+    // The player may write there but not read it. Root reads anyway: as root, the child becomes nobody.
+    chmod(folder.Path().c_str(), 0303);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        try {
+            FolderLock::Take(folder.Path());
+            _exit(1);
+        } catch (const Error&) {
+            _exit(0);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "taken as owned";
+    EXPECT_THROW(FolderLock::Take(folder.Path() / "missing"), Error);
+}
+
+constexpr int kCannotFilter = 3;
+
+/// Makes every flock() of this process fail as it does on a file system that keeps no locks.
+void HaveNoLocks()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        _exit(kCannotFilter); // as under an emulator, whose own calls the filter would see
+}
+
+TEST(Folders, AFileSystemWithoutLocksIsToldOfOnceAndPlayedOn)
+{
+    const TemporaryFolder folder;
+    const pid_t child = fork();
+    if (child == 0) {
+        HaveNoLocks();
+        int told = 0;
+        Log::SetSink([&](LogLevel level, std::string_view message) {
+            told += level == LogLevel::Warning && message.find("keeps no locks") != std::string_view::npos;
+        });
+        const bool isTaken = FolderLock::Take(folder.Path()) != nullptr;
+        const bool isTakenAgain = FolderLock::Take(folder.Path()) != nullptr;
+        _exit(isTaken && isTakenAgain && told == 1 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotFilter)
+        GTEST_SKIP() << "no system call filters here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not owned, or not told of once";
 }
 
 /// Taken by another process before this one starts.

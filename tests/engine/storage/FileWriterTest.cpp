@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(FileWriterTest, AProcessKilledWhileWritingLeavesTheOldTextOrTheNew)
 
 int operationsLeft = 0;
 
-void StopWhenNoOperationsAreLeft()
+void StopWhenNoOperationsAreLeft(FileOperation, const std::filesystem::path&)
 {
     if (--operationsLeft < 0)
         _exit(kStopped);
@@ -153,51 +154,158 @@ TEST_F(FileWriterTest, AGroupKilledAtAnyOperationLandsWholeOrNotAtAllOnceRecover
     EXPECT_EQ(operations, 14);
 }
 
-TEST_F(FileWriterTest, AJournalCutOffDropsItsDrafts)
+TEST_F(FileWriterTest, AJournalCutOffDropsItsDraftsAndOnlyTheGamesDraftsAreCleared)
 {
     ReplaceFile(path, "old");
     const std::string draft = fmt::format("Player Name.database.{}.tmp", 12345);
     std::ofstream(folder.Path() / draft) << "new";
     std::ofstream(folder.Path() / "Saves.journal") << draft << "\tPlayer Name.database\n";
-    std::ofstream(folder.Path() / "Coins.database.1.tmp") << "a draft of a process long gone";
+    for (const char* left : {"Coins.database.1.tmp", "Coins.database.tmp", "preferences.json.77.tmp", "notes.tmp",
+                             "notes.2.tmp", ".tmp", "database.tmp"})
+        std::ofstream(folder.Path() / left) << "a draft of a process long gone, or the player's own";
 
-    RecoverFolder(folder.Path());
+    const Recovery recovery = RecoverFolder(folder.Path());
 
     EXPECT_EQ(TextOf(path), "old");
-    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Player Name.database"));
+    EXPECT_THAT(recovery.faults, testing::IsEmpty());
+    EXPECT_THAT(FilesIn(folder.Path()),
+                testing::ElementsAre(".tmp", "Player Name.database", "database.tmp", "notes.2.tmp", "notes.tmp"));
 }
 
-TEST_F(FileWriterTest, APipeOrALinkUnderTheJournalsNameNeitherStallsAWriteNorLeadsItOutOfTheFolder)
+/// A journal that names a real draft of "Player Name" and then the given lines.
+void WriteJournal(const std::filesystem::path& folder, std::string_view lines, std::size_t count)
+{
+    std::ofstream(folder / "Player Name.database.12345.tmp") << "new";
+    std::ofstream(folder / "Saves.journal") << "Player Name.database.12345.tmp\tPlayer Name.database\n"
+                                            << lines << "end " << count + 1 << "\n";
+}
+
+TEST_F(FileWriterTest, AJournalLargerThanAnyGroupOrNamingAFileTwiceIsNotFollowed)
+{
+    struct Case {
+        std::string_view name;
+        std::string lines;
+        std::size_t count;
+        std::vector<std::string> left;
+    };
+    std::string many;
+    for (int pair = 0; pair < 40'000; ++pair)
+        many += fmt::format("Key {0}.database.12345.tmp\tKey {0}.database\n", pair);
+    const Case cases[] = {
+        {"larger", many, 40'000, {"Player Name.database", "Saves.journal.unreadable"}},
+        {"twice", "Player Name.database.12345.tmp\tPlayer Name.database\n", 1, {"Player Name.database"}},
+    };
+    for (const Case& journal : cases) {
+        std::filesystem::remove_all(folder.Path());
+        ReplaceFile(path, "old");
+        WriteJournal(folder.Path(), journal.lines, journal.count);
+
+        const Recovery recovery = RecoverFolder(folder.Path());
+
+        EXPECT_EQ(TextOf(path), "old") << journal.name;
+        EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAreArray(journal.left)) << journal.name;
+        EXPECT_EQ(recovery.faults.size(), journal.left.size() - 1) << journal.name;
+    }
+}
+
+TEST_F(FileWriterTest, AFolderUnderTheJournalsNameIsSetAsideAtLaunch)
+{
+    std::filesystem::create_directories(folder.Path() / "Saves.journal" / "inside");
+    const Recovery recovery = RecoverFolder(folder.Path());
+    EXPECT_THAT(recovery.faults, testing::ElementsAre(testing::HasSubstr("Saves.journal.unreadable")));
+
+    const auto coins = folder.Path() / "Coins.database";
+    ReplaceFiles({{path, "Ada"}, {coins, "40"}});
+    EXPECT_EQ(TextOf(path), "Ada");
+    EXPECT_EQ(TextOf(coins), "40");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Saves.journal.unreadable" / "inside"));
+}
+
+TEST_F(FileWriterTest, AFolderUnderAKeysNameIsSetAsideBeforeTheGroupIsJournaled)
+{
+    const auto tasks = folder.Path() / "DailyTasks.database", inventories = folder.Path() / "Inventories.database";
+    ReplaceFiles({{tasks, "unclaimed"}});
+    std::filesystem::create_directories(inventories / "inside");
+    std::vector<std::string> told;
+
+    ReplaceFiles({{tasks, "claimed"}, {inventories, "119 coins"}}, &told);
+
+    EXPECT_EQ(TextOf(tasks), "claimed");
+    EXPECT_EQ(TextOf(inventories), "119 coins");
+    EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr("\"Inventories.unreadable\"")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Inventories.unreadable" / "inside"));
+}
+
+std::filesystem::path failingRename;
+
+void FailTheRename(FileOperation operation, const std::filesystem::path& path)
+{
+    if (operation == FileOperation::Rename && path == failingRename)
+        throw std::system_error(EIO, std::generic_category());
+}
+
+TEST_F(FileWriterTest, ARenameThatFailsAfterTheJournalLeavesItToBeFinished)
+{
+    const auto coins = folder.Path() / "Coins.database", tasks = folder.Path() / "DailyTasks.database";
+    const auto groupOf = [&](std::string_view stars, std::string_view task) {
+        return std::vector<FileText>{{coins, std::string(stars)}, {tasks, std::string(task)}};
+    };
+    struct Case {
+        std::string_view name;
+        void (*finish)(const std::filesystem::path& folder, const std::filesystem::path& path);
+    };
+    const Case cases[] = {
+        {"by the next launch", [](const auto& folder, const auto&) { RecoverFolder(folder); }},
+        {"by the next group", [](const auto&, const auto& path) { ReplaceFiles({{path, "Ada"}}); }},
+    };
+    for (const Case& finished : cases) {
+        ReplaceFiles(groupOf("20", "unclaimed"));
+        failingRename = fmt::format("{}.{}.tmp", tasks.string(), getpid());
+        SetFileOperationHook(&FailTheRename);
+        EXPECT_THROW(ReplaceFiles(groupOf("40", "claimed")), Error) << finished.name;
+        SetFileOperationHook(nullptr);
+
+        finished.finish(folder.Path(), path);
+        EXPECT_EQ(TextOf(coins), "40") << finished.name;
+        EXPECT_EQ(TextOf(tasks), "claimed") << finished.name;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Saves.journal")) << finished.name;
+    }
+}
+
+TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
 {
     const std::filesystem::path journal = folder.Path() / "Saves.journal", coins = folder.Path() / "Coins.database";
+    const TemporaryFolder outside;
+    const std::filesystem::path shared = outside.Path() / "Elsewhere.txt";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        alarm(20); // a write that waits for the pipe's reader ends here
-        const auto fails = [&](const std::vector<FileText>& group) {
-            try {
-                ReplaceFiles(group);
-                return false;
-            } catch (const Error&) {
-                return true;
-            }
+        alarm(20); // a write that waits for a pipe's reader ends here
+        const std::filesystem::path draft = fmt::format("{}.{}.tmp", coins.string(), getpid());
+        const std::function<void()> plants[] = {
+            [&] { mkfifo(journal.c_str(), 0644); },
+            [&] { std::filesystem::create_symlink(shared, journal); },
+            [&] { std::filesystem::create_hard_link(shared, journal); },
+            [&] { std::filesystem::create_hard_link(shared, draft); },
         };
         mkfifo(journal.c_str(), 0644);
         RecoverFolder(folder.Path());
-        const bool foundAtLaunchIsCleared = !fails({{path, "Ada"}, {coins, "40"}});
-        mkfifo(journal.c_str(), 0644);
-        const bool aLaterPipeFailsOneGroup = fails({{path, "Bo"}, {coins, "50"}});
-        std::filesystem::create_symlink("Elsewhere.txt", journal);
-        const bool aLinkFailsOneGroup = fails({{path, "Cy"}, {coins, "60"}});
-        const bool thenItIsWritten = !fails({{path, "Di"}, {coins, "70"}});
-        _exit(foundAtLaunchIsCleared && aLaterPipeFailsOneGroup && aLinkFailsOneGroup && thenItIsWritten ? 0 : 1);
+        int round = 0;
+        for (const auto& plant : plants) {
+            std::ofstream(shared) << "the player's own";
+            plant();
+            ReplaceFiles({{path, fmt::format("Ada {}", ++round)}, {coins, "40"}});
+            if (TextOf(shared) != "the player's own")
+                _exit(1);
+        }
+        _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "stalled, or killed by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(TextOf(path), "Di");
-    EXPECT_EQ(TextOf(coins), "70");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "written through what was planted";
+    EXPECT_EQ(TextOf(path), "Ada 4");
+    EXPECT_EQ(TextOf(coins), "40");
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Player Name.database"));
 }
 
