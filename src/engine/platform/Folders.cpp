@@ -87,6 +87,36 @@ fs::path UserDataFolder(const std::string& gameName, const std::function<std::st
 #endif
 }
 
+namespace {
+
+/// Carries the lock of a folder that the game may write in but not read, as a player may set one: such a folder
+/// cannot be opened, so it cannot carry its own lock.
+constexpr char kLockFileName[] = "Saves.lock";
+
+/// Whether the lock is taken; false while another process holds it. On a file system that keeps no locks it is
+/// taken without locking anything, and that is said once in the log.
+bool TryLock(int descriptor, const fs::path& folder)
+{
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    const int why = errno;
+    if (why == EWOULDBLOCK)
+        return false;
+    if (why != ENOLCK && why != EOPNOTSUPP)
+        throw Error("The game cannot tell whether another copy of it uses {}: {}", folder.string(),
+                    std::generic_category().message(why));
+    // Some network and virtual file systems keep no locks: there it is up to the player to run one copy at a time.
+    static std::once_flag told;
+    std::call_once(told, [&] {
+        Log::Warning(
+            "The file system of {} keeps no locks, so nothing stops a second copy of the game from using it: {}",
+            folder.string(), std::generic_category().message(why));
+    });
+    return true;
+}
+
+} // namespace
+
 std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
 {
     struct Held {
@@ -101,27 +131,26 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
     if (auto shared = held[key].lock.lock(); shared && held[key].process == getpid())
         return shared;
 
-    // The folder itself carries the lock, so that no file of it can be deleted from under the lock. Only a lock
-    // that is taken owns the folder: one that cannot be opened could hide another copy that plays there.
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
+    // The folder itself carries the lock, so that no file of it can be deleted from under the lock. One that may be
+    // written but not read has a file carry it instead, which a copy that can read the folder heeds as well. Only a
+    // lock that is taken owns the folder: one that cannot be opened could hide another copy that plays there.
+    const fs::path lockFile = folder / kLockFileName;
+    const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isUnreadable = folderDescriptor < 0 && errno == EACCES;
+    if (folderDescriptor < 0 && !isUnreadable)
         throw Error("The game cannot tell whether another copy of it uses {}, which it cannot open: {}",
                     folder.string(), std::generic_category().message(errno));
-    auto taken = std::make_shared<FolderLock>(descriptor);
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int why = errno;
-        if (why == EWOULDBLOCK)
+    // Opened without following a link or waiting on a pipe, and never written.
+    const int fileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (isUnreadable ? O_CREAT : 0);
+    const int fileDescriptor = open(lockFile.c_str(), fileFlags, 0600);
+    if (isUnreadable && fileDescriptor < 0)
+        throw Error("The game cannot tell whether another copy of it uses {}, which it cannot read, nor lock through "
+                    "{}: {}",
+                    folder.string(), lockFile.filename().string(), std::generic_category().message(errno));
+    auto taken = std::make_shared<FolderLock>(folderDescriptor, fileDescriptor);
+    for (const int descriptor : {folderDescriptor, fileDescriptor}) {
+        if (descriptor >= 0 && !TryLock(descriptor, folder))
             return nullptr;
-        if (why != ENOLCK && why != EOPNOTSUPP)
-            throw Error("The game cannot tell whether another copy of it uses {}: {}", folder.string(),
-                        std::generic_category().message(why));
-        // Some network and virtual file systems keep no locks: there it is up to the player to run one copy at a time.
-        static std::once_flag told;
-        std::call_once(told, [&] {
-            Log::Warning("The file system of {} keeps no locks, so nothing stops a second copy of the game from "
-                         "using it: {}",
-                         folder.string(), std::generic_category().message(why));
-        });
     }
     held[key] = {getpid(), taken};
     return taken;
@@ -129,8 +158,10 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
 
 FolderLock::~FolderLock()
 {
-    if (_descriptor >= 0)
-        close(_descriptor);
+    for (const int descriptor : {_folderDescriptor, _fileDescriptor}) {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
 }
 
 } // namespace engine

@@ -28,16 +28,21 @@ std::filesystem::path UserDataHome(const char* xdgDataHome, const char* home,
 class FolderLock {
 public:
     /// The folder's lock for this process, shared by everyone in it who asks; null while another process holds it.
-    /// A folder that cannot be opened or locked is an `Error`, except on a file system that keeps no locks, where
-    /// the lock holds the folder without locking it and says so once in the log.
+    /// A folder that may be written but not read is locked through a file "Saves.lock" in it. A folder that cannot
+    /// be opened or locked is an `Error`, except on a file system that keeps no locks, where the lock holds the
+    /// folder without locking it and says so once in the log.
     static std::shared_ptr<FolderLock> Take(const std::filesystem::path& folder);
 
-    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+    /// Either descriptor may be -1.
+    FolderLock(int folderDescriptor, int fileDescriptor)
+        : _folderDescriptor(folderDescriptor), _fileDescriptor(fileDescriptor)
+    {}
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
-    int _descriptor;
+    int _folderDescriptor;
+    int _fileDescriptor;
 };
 
 } // namespace engine

@@ -78,25 +78,37 @@ TEST(Folders, TheDataFolderIsMadeInAnAbsoluteHomeOrNowhere)
     EXPECT_FALSE(std::filesystem::exists("/Mergehold Test"));
 }
 
+/// Makes a child a player who may write in a folder of mode 0303 but not read it; root reads anyway.
+void BecomeNobody()
+{
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(2);
+}
+
 /// Whether a process of its own could take the folder.
-bool AnotherProcessCanTake(const std::filesystem::path& folder)
+bool AnotherProcessCanTake(const std::filesystem::path& folder, bool asNobody = false)
 {
     const pid_t child = fork();
-    if (child == 0)
+    if (child == 0) {
+        if (asNobody)
+            BecomeNobody();
         _exit(FolderLock::Take(folder) ? 0 : 1);
+    }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// A process that holds the folder until it is killed; it has taken it when this returns.
-pid_t HoldElsewhere(const std::filesystem::path& folder)
+pid_t HoldElsewhere(const std::filesystem::path& folder, bool asNobody = false)
 {
     int taken[2];
     if (pipe(taken) != 0)
         throw std::runtime_error("Could not make a pipe");
     const pid_t holder = fork();
     if (holder == 0) {
+        if (asNobody)
+            BecomeNobody();
         const auto lock = FolderLock::Take(folder);
         const char held = lock ? 1 : 0;
         (void)!write(taken[1], &held, 1);
@@ -136,25 +148,19 @@ TEST(Folders, OneProcessAtATimeOwnsAFolderUntilItEnds)
     EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
 }
 
-TEST(Folders, AFolderThatCannotBeOpenedIsNotOwned)
+TEST(Folders, AFolderThatMayBeWrittenButNotReadIsOwnedThroughAFileInIt)
 {
     const TemporaryFolder folder;
-    // The player may write there but not read it. Root reads anyway: as root, the child becomes nobody.
     chmod(folder.Path().c_str(), 0303);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
-        try {
-            FolderLock::Take(folder.Path());
-            _exit(1);
-        } catch (const Error&) {
-            _exit(0);
-        }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "taken as owned";
+    const pid_t holder = HoldElsewhere(folder.Path(), true);
+    EXPECT_FALSE(AnotherProcessCanTake(folder.Path(), true)) << "two copies on a folder they cannot read";
+    // A copy that can read the folder heeds the file as well.
+    EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
+    Kill(holder);
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path(), true));
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+
+    // A folder that cannot be opened at all is never taken as owned.
     EXPECT_THROW(FolderLock::Take(folder.Path() / "missing"), Error);
 }
 
