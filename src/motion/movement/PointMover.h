@@ -40,7 +40,12 @@ protected:
     Ref<RotationSpeedAttribute> _rotationSpeedAttribute; // degrees per second
 
 private:
+    /// Makes the place where the unit stands now its move position, as that of a unit that nobody has sent anywhere.
+    void StandHere();
+    void NoteSent() { _isSent = true; }
     Vector3 GroundOffset() const;
+
+    bool _isSent = false; // a point has been written since the unit was enabled
 };
 
 /// The plain walker.
