@@ -61,10 +61,10 @@ void PointMover::Walk()
 
     const Vector3 offset = GroundOffset();
     _moveDirectionAttribute->SetValue(offset);
-    if (SqrLength(offset) > kEpsilon)
-        Move();
-    else
+    if (SqrLength(offset) <= kEpsilon)
         _attributable->RemoveAttribute<EffectsTag, MoveEffectAttribute>();
+    else if (_stepFrame != Time::FrameCount())
+        Move();
 }
 
 void PointMover::Move()
@@ -88,6 +88,7 @@ void PointMover::Move()
     if (turns) {
         _transform->SetRotation(facing);
         _attributable->GetOrAddAttribute<EffectsTag, MoveEffectAttribute>();
+        _stepFrame = Time::FrameCount();
     }
 }
 
