@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
 
 constexpr int kLevelCount = 15;
 
@@ -58,7 +59,7 @@ TEST_F(WavesTest, WavesQueueUpScaleAndFollowEachOtherToTheWin)
 
     const Ref<Unit> first = AwaitEnemy();
     const Ref<Unit> second = AwaitEnemy(1);
-    EXPECT_NEAR(Distance(first->GetTransform()->Position(), second->GetTransform()->Position()), 2, 0.1f);
+    EXPECT_NEAR(Distance(first->GetTransform()->Position(), second->GetTransform()->Position()), 2, 1e-3f);
     EXPECT_EQ(StatOf<HealthAttribute>(second), base * 6);
     EXPECT_TRUE((second->ContainAttribute<EffectsTag, BossEffectAttribute>()));
     Kill(first);
@@ -77,6 +78,33 @@ TEST_F(WavesTest, WavesQueueUpScaleAndFollowEachOtherToTheWin)
     EXPECT_EQ(*_won, 1);
     using ::testing::Pair;
     EXPECT_THAT(progress, ElementsAre(Pair(2, 2), Pair(2, 1), Pair(2, 0), Pair(1, 1), Pair(1, 0)));
+}
+
+TEST_F(WavesTest, EachEnemyWalksItsSpacingBehindTheOneBeforeFromItsFirstFrameInEveryLife)
+{
+    // The second wave's enemies come from the pool, from graves further down the path.
+    Begin(R"([{"_postSpawnDelay": 1,
+               "_spawnersData": [[{"_unitType": "Slime", "_unitCount": 3, "_spawnInterval": 2}]]},
+              {"_spawnersData": [[{"_unitType": "Slime", "_unitCount": 3, "_spawnInterval": 1.5}]]}])");
+    StartWaves();
+    std::vector<Ref<Unit>> firstLives;
+    for (const float spacing : {2.0f, 1.5f}) {
+        for (std::size_t behind = 1; behind < 3; ++behind) {
+            const Ref<Unit> ahead = AwaitEnemy(behind - 1);
+            const Ref<Unit> follower = AwaitEnemy(behind);
+            for (int frame = 0; frame <= 60; ++frame, RunFrames()) {
+                const float gap = Distance(ahead->GetTransform()->Position(), follower->GetTransform()->Position());
+                ASSERT_NEAR(gap, spacing, 1e-3f) << "enemy " << behind << " of a queue, in frame " << frame;
+            }
+        }
+        const std::vector<Ref<Unit>> wave = Enemies();
+        if (firstLives.empty())
+            firstLives = wave;
+        else
+            EXPECT_THAT(wave, UnorderedElementsAreArray(firstLives));
+        for (const Ref<Unit>& enemy : wave)
+            Kill(enemy);
+    }
 }
 
 TEST_F(WavesTest, AnEnemyKilledInItsFirstFrameDoesNotHoldUpTheWave)

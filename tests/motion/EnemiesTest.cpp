@@ -2,6 +2,7 @@
 #include "battle/board/Cell.h"
 #include "battle/events/GameEvents.h"
 #include "battle/field/InputAxisController.h"
+#include "battle/spawning/UnitsFactory.h"
 #include "battle/units/UnitAttributes.h"
 #include "battle/waves/EnemiesSpawnController.h"
 #include "battle/waves/MovementPath.h"
@@ -12,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "frame/factories/FactoriesManager.h"
 #include "interface/pointer/InputAxisAttribute.h"
 #include "motion/enemies/UnitRotationOffsetController.h"
 #include "support/game/BattleTest.h"
@@ -210,6 +212,30 @@ TEST_F(EnemiesTest, ASharkPooledInMidDiveIsNotMarkedAfterwards)
     shark->Release();
     RunSeconds(1);
     EXPECT_FALSE(IsHidden(shark));
+}
+
+TEST_F(EnemiesTest, AnEnemyStandsWhereItIsPutUntilItIsSentSomewhere)
+{
+    LoadQuietField();
+    // The factory enables it, and then it is put elsewhere, as the spawner puts one in its queue.
+    const auto putAt = [this](Vector3 position) {
+        const Ref<Unit> enemy =
+            Await(Get<FactoriesManager>().GetFactory<UnitsFactory>()->SpawnUnit("Slime", {0, 0, 6}, kIdentity));
+        enemy->GetTransform()->SetPosition(position);
+        RunSeconds(1);
+        return enemy;
+    };
+    const Ref<Unit> enemy = putAt({2, 0, 5});
+    EXPECT_LT(Distance(PositionOf(enemy), {2, 0, 5}), 1e-5f);
+    Strike(enemy->GetGameObject(), 1000);
+    RunUntil([&] { return IsPooled(enemy); });
+
+    // In its next life it does not make for its grave.
+    ASSERT_EQ(putAt({-2, 0, 7}), enemy);
+    EXPECT_LT(Distance(PositionOf(enemy), {-2, 0, 7}), 1e-5f);
+    enemy->GetAttribute<VariablesTag, MovePositionAttribute>()->SetValue({-2, 0, 5});
+    RunSeconds(1);
+    EXPECT_NEAR(PositionOf(enemy).z, 7 - StatOf<MovementSpeedAttribute>(enemy), 0.02f);
 }
 
 TEST_F(EnemiesTest, AShotBomberHurtsThoseAroundIt)

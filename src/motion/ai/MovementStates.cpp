@@ -52,11 +52,21 @@ void MoveCheckpointsState::Enter(IStateMachine& stateMachine)
     UnitState::Enter(stateMachine);
     _targetPointIndex = 0;
     _previousMovePositionAttribute->SetValue(kZero);
-    if (const Ref<Transform> first = PathPoint(0)) {
-        WalkTo(first->Position());
-    } else {
+    const Ref<Transform> first = PathPoint(0);
+    if (!first) {
         Log::Error("The path of {} has no points", _transform->ObjectName());
         Stand();
+        return;
+    }
+    // A unit placed in its queue may stand a little way down the first leg already: walking back to the first point
+    // would open the gap to the one ahead of it.
+    const Ref<Transform> second = PathPoint(1);
+    if (second && Dot(_transform->Position() - first->Position(), second->Position() - first->Position()) > 0) {
+        _targetPointIndex = 1;
+        _previousMovePositionAttribute->SetValue(first->Position());
+        WalkTo(second->Position());
+    } else {
+        WalkTo(first->Position());
     }
 }
 

@@ -33,7 +33,8 @@ private:
     float _stopDistance;
 };
 
-/// Walks the unit's path once, from its first point. Completed at the last.
+/// Walks the unit's path once, from its first point, or from the second for a unit that stands past the first
+/// already. Completed at the last.
 class MoveCheckpointsState : public UnitState {
 public:
     MoveCheckpointsState(Ref<IAttributable> attributable, Ref<Transform> transform, float stopDistance);

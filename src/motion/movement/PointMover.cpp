@@ -25,13 +25,18 @@ void PointMover::OnEnable()
     _moveDirectionAttribute = _attributable->GetAttribute<VariablesTag, MoveDirectionAttribute>();
     _movementSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, MovementSpeedAttribute>();
     _rotationSpeedAttribute = _attributable->GetAttribute<CharacteristicsTag, RotationSpeedAttribute>();
+    _isSent = false;
+    if (_movePositionAttribute)
+        _movePositionAttribute->OnValueChanged.Subscribe(this, &PointMover::NoteSent);
 }
 
 void PointMover::OnDisable()
 {
     AttributeHandler::OnDisable();
-    if (_movePositionAttribute)
+    if (_movePositionAttribute) {
         _movePositionAttribute->OnChanged.UnsubscribeAll(this);
+        _movePositionAttribute->OnValueChanged.UnsubscribeAll(this);
+    }
 }
 
 void PointMover::ListenToMovePosition()
@@ -43,18 +48,23 @@ void PointMover::StandAndListen()
 {
     if (!_movePositionAttribute)
         return;
-    _movePositionAttribute->SetValue(_transform->Position());
+    StandHere();
     ListenToMovePosition();
 }
 
 void PointMover::Walk()
 {
+    // The unit may be put somewhere after it is enabled, as the spawner places an enemy in its queue: until it is sent
+    // somewhere, it stands there rather than going back to where it was enabled, or to where a pooled one died.
+    if (!_isSent && _movePositionAttribute->Value() != _transform->Position())
+        StandHere();
+
     const Vector3 offset = GroundOffset();
     _moveDirectionAttribute->SetValue(offset);
-    if (SqrLength(offset) > kEpsilon)
-        Move();
-    else
+    if (SqrLength(offset) <= kEpsilon)
         _attributable->RemoveAttribute<EffectsTag, MoveEffectAttribute>();
+    else if (_stepFrame != Time::FrameCount())
+        Move();
 }
 
 void PointMover::Move()
@@ -78,6 +88,7 @@ void PointMover::Move()
     if (turns) {
         _transform->SetRotation(facing);
         _attributable->GetOrAddAttribute<EffectsTag, MoveEffectAttribute>();
+        _stepFrame = Time::FrameCount();
     }
 }
 
@@ -90,6 +101,12 @@ void PointMover::OnMovePositionAttributeChangedHandler()
 float PointMover::Speed() const
 {
     return _movementSpeedAttribute->Value();
+}
+
+void PointMover::StandHere()
+{
+    _movePositionAttribute->SetValue(_transform->Position());
+    _isSent = false;
 }
 
 Vector3 PointMover::GroundOffset() const

@@ -24,7 +24,8 @@ protected:
     void ListenToMovePosition();
     /// Forgets the point of an earlier life, and waits for a new one.
     void StandAndListen();
-    /// A frame's work: publishes the direction, then steps or stops.
+    /// A frame's work: publishes the direction, then steps or stops. It makes no second step in a frame in which the
+    /// unit set off inside the write of its point.
     void Walk();
     /// One step, which ends on the point, its height included, when that is near enough.
     void Move();
@@ -40,7 +41,13 @@ protected:
     Ref<RotationSpeedAttribute> _rotationSpeedAttribute; // degrees per second
 
 private:
+    /// Makes the place where the unit stands now its move position, as that of a unit that nobody has sent anywhere.
+    void StandHere();
+    void NoteSent() { _isSent = true; }
     Vector3 GroundOffset() const;
+
+    bool _isSent = false; // a point has been written since the unit was enabled
+    std::int64_t _stepFrame = -1;
 };
 
 /// The plain walker.
