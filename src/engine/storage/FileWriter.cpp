@@ -10,6 +10,7 @@
 #include <charconv>
 #include <csignal>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -30,6 +31,19 @@ void BeforeFileOperation()
 {
     if (const auto hook = fileOperationHook.load())
         hook();
+}
+
+/// A thread's stack is memory too: one that cannot be had is told as memory that ran out.
+template <class Body>
+std::thread StartThread(Body body)
+{
+    try {
+        return std::thread(std::move(body));
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::resource_unavailable_try_again)
+            throw std::bad_alloc();
+        throw;
+    }
 }
 
 [[noreturn]] void ThrowLastError()
@@ -267,9 +281,9 @@ FileWriter::~FileWriter()
 void FileWriter::Write(std::vector<FileText> files)
 {
     const std::lock_guard lock(_mutex);
-    _jobs.push_back(std::move(files));
     if (!_thread.joinable())
-        _thread = std::thread(&FileWriter::Work, this);
+        _thread = StartThread([this] { Work(); });
+    _jobs.push_back(std::move(files));
     _changed.notify_all();
 }
 
@@ -289,6 +303,8 @@ void FileWriter::Wait() const
 std::vector<std::string> FileWriter::TakeFailures()
 {
     const std::lock_guard lock(_mutex);
+    if (_outOfMemory)
+        throw std::bad_alloc();
     return std::exchange(_failures, {});
 }
 
@@ -303,12 +319,18 @@ void FileWriter::Work()
         const std::vector<FileText>& job = _jobs.front();
         lock.unlock();
         std::optional<std::string> failure;
+        bool outOfMemory = false;
         try {
             ReplaceFiles(job);
         } catch (const Error& error) {
             failure = error.what();
+        } catch (const std::bad_alloc&) {
+            // Told on the main loop, which ends the game. A draft left behind goes at the next launch.
+            outOfMemory = true;
         }
         lock.lock();
+
+        _outOfMemory |= outOfMemory;
 
         if (failure)
             _failures.push_back(std::move(*failure));
