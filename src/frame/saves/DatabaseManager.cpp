@@ -5,6 +5,8 @@
 #include "frame/saves/DatabaseConfig.h"
 #include "frame/startup/Installer.h"
 
+#include <new>
+
 namespace game {
 namespace {
 
@@ -62,6 +64,8 @@ bool DatabaseManager::Contain(const std::string& key)
         return false;
     try {
         return Folder().Exists(FileName(key));
+    } catch (const std::bad_alloc&) {
+        throw; // Memory that ran out says nothing of the text, which stays where it is.
     } catch (const std::exception& error) {
         SetAside(key, error.what());
         return false;
@@ -136,6 +140,8 @@ void DatabaseManager::ReadOrSetAside(const std::string& key, const std::function
         return;
     try {
         read(*text);
+    } catch (const std::bad_alloc&) {
+        throw; // Memory that ran out says nothing of the text, which stays where it is.
     } catch (const std::exception& error) {
         SetAside(key, error.what());
     }
@@ -149,6 +155,8 @@ std::optional<std::string> DatabaseManager::ReadGuarded(const std::string& key)
         for (const auto& converter : _databaseConfig->DatabaseConverters())
             text = Ref(converter)->Convert(std::move(text));
         return text;
+    } catch (const std::bad_alloc&) {
+        throw; // Memory that ran out says nothing of the text, which stays where it is.
     } catch (const std::exception& error) {
         SetAside(key, error.what());
         return std::nullopt;
