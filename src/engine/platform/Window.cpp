@@ -58,14 +58,14 @@ void ShareHeapsAmongThreads()
 #endif
 }
 
-/// The software driver does not check every allocation it makes while it makes a context: one that fails crashes it.
-/// So under a limit on the address space, a launch that could not have the room the window and the first screens
-/// take (510 and 90 MiB on 15 cores, most of it the stacks of the driver's threads) stops before, as one that ran
-/// out of memory.
+/// The software driver does not check every allocation it makes while it makes a context, nor its shader compiler
+/// while it draws: one that fails crashes it. So under a limit on the address space, a launch that could not have the
+/// room that the window, the menus and a battle take (some 700 MB on 15 cores, most of it the stacks of the driver's
+/// threads) stops before, as one that ran out of memory.
 void EnsureRoomForTheWindow()
 {
 #ifdef __linux__
-    constexpr std::size_t kRoom = std::size_t{600} << 20;
+    constexpr std::size_t kRoom = std::size_t{680} << 20;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return;

@@ -1,6 +1,7 @@
 #include "engine/storage/FileWriter.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Threads.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,19 +32,6 @@ void BeforeFileOperation()
 {
     if (const auto hook = fileOperationHook.load())
         hook();
-}
-
-/// A thread's stack is memory too: one that cannot be had is told as memory that ran out.
-template <class Body>
-std::thread StartThread(Body body)
-{
-    try {
-        return std::thread(std::move(body));
-    } catch (const std::system_error& error) {
-        if (error.code() == std::errc::resource_unavailable_try_again)
-            throw std::bad_alloc();
-        throw;
-    }
 }
 
 [[noreturn]] void ThrowLastError()
@@ -282,7 +270,7 @@ void FileWriter::Write(std::vector<FileText> files)
 {
     const std::lock_guard lock(_mutex);
     if (!_thread.joinable())
-        _thread = StartThread([this] { Work(); });
+        _thread = StartThread([this] { return std::thread(&FileWriter::Work, this); });
     _jobs.push_back(std::move(files));
     _changed.notify_all();
 }
