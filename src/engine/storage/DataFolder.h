@@ -62,7 +62,7 @@ private:
     std::shared_ptr<FolderLock> _lock;
     std::vector<FileText> _gathering;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
-    bool _dropsGathered = false; // from a quit after memory ran out on
+    bool _dropsGathered = false; // once a quit after memory ran out has begun
 };
 
 } // namespace engine
