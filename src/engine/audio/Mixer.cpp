@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Threads.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -87,9 +88,12 @@ Mixer::~Mixer()
 
 void Mixer::Prepare(const std::shared_ptr<const AudioClip>& clip)
 {
-    const auto [entry, isNew] = _recordings.try_emplace(clip->InstanceId().Value());
-    if (isNew)
-        entry->second = {clip->InstanceId(), clip, std::async(std::launch::async, &AudioClip::Synthesize, clip.get())};
+    const std::uint64_t id = clip->InstanceId().Value();
+    if (_recordings.contains(id))
+        return;
+    std::future<Samples> pending =
+        StartThread([&] { return std::async(std::launch::async, &AudioClip::Synthesize, clip.get()); });
+    _recordings[id] = {clip->InstanceId(), clip, std::move(pending)};
 }
 
 void Mixer::Add(std::shared_ptr<const Voice> voice)

@@ -3,6 +3,7 @@
 #include "engine/core/ContentError.h"
 
 #include <cstdio>
+#include <new>
 #include <utility>
 
 namespace engine {
@@ -29,8 +30,14 @@ std::string MessageOf(const std::exception_ptr& error)
 
 void Log::Exception(const std::exception_ptr& error, std::string_view where)
 {
-    Write(LogLevel::Error, where.empty() ? MessageOf(error) : fmt::format("{} (in {})", MessageOf(error), where));
+    // First, since telling of it takes memory, which may be what ran out.
     BrokenContent::ReportIfContent(error);
+    try {
+        Write(LogLevel::Error, where.empty() ? MessageOf(error) : fmt::format("{} (in {})", MessageOf(error), where));
+    } catch (const std::bad_alloc&) {
+        // The line that ends the game says why.
+        BrokenContent::ReportIfContent(std::current_exception());
+    }
 }
 
 void Log::Write(LogLevel level, std::string_view message)

@@ -63,6 +63,9 @@ try {
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+} catch (const std::bad_alloc&) {
+    fmt::print(stderr, "{} cannot run: {}\n", gameName, BrokenContent::kOutOfMemory);
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{} cannot run: {}\n", gameName, error.what());
     return EXIT_FAILURE;

@@ -4,6 +4,16 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
+#include <sys/resource.h>
+#endif
+
+#include <new>
+
 namespace engine {
 
 namespace {
@@ -37,10 +47,40 @@ glm::ivec2 FitOnDesktop(glm::ivec2 size)
     return glm::vec2(size) * std::min({1.0f, room.x, room.y});
 }
 
+/// The software driver starts a thread for each core, and glibc gives every thread that allocates a heap of its own,
+/// each taking 64 MiB of address space: 2.5 GiB in all on 15 cores, for a game that uses some 150 MiB. A few heaps
+/// shared by all keep a launch within a limit on its address space.
+void ShareHeapsAmongThreads()
+{
+#ifdef __GLIBC__
+    constexpr int kHeaps = 2;
+    mallopt(M_ARENA_MAX, kHeaps);
+#endif
+}
+
+/// The software driver does not check every allocation it makes while it makes a context, nor its shader compiler
+/// while it draws: one that fails crashes it. So under a limit on the address space, a launch that could not have the
+/// room that the window, the menus and a battle take (some 700 MB on 15 cores, most of it the stacks of the driver's
+/// threads) stops before, as one that ran out of memory.
+void EnsureRoomForTheWindow()
+{
+#ifdef __linux__
+    constexpr std::size_t kRoom = std::size_t{680} << 20;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return;
+    void* room = mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    munmap(room, kRoom);
+#endif
+}
+
 } // namespace
 
 Window::Video::Video(bool isOffscreen)
 {
+    ShareHeapsAmongThreads();
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -68,6 +108,7 @@ Window::Video::~Video()
 Window::Window(const WindowSettings& settings)
     : _video(settings.isOffscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
 {
+    EnsureRoomForTheWindow();
     if (!TryOpen(settings))
         throw Error("OpenGL ES 3.0 is not available ({})", SDL_GetError());
     if (!settings.isOffscreen) {

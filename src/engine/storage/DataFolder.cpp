@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
@@ -16,7 +17,8 @@ DataFolder::DataFolder() : _writer(std::make_unique<FileWriter>()) {}
 
 DataFolder::~DataFolder()
 {
-    HandOver();
+    if (!_dropsGathered)
+        RunGuarded([this] { HandOver(); });
 }
 
 bool DataFolder::Exists(std::string_view name)
@@ -70,6 +72,8 @@ void DataFolder::DeleteAll()
 
 void DataFolder::Write(std::string_view name, std::string text)
 {
+    if (_dropsGathered)
+        return;
     fs::path path = Folder() / name;
     if (FileText* gathered = Gathered(path))
         gathered->text = std::move(text);
@@ -102,6 +106,14 @@ void DataFolder::OnPause(bool paused)
 
 void DataFolder::OnQuit()
 {
+    // The step that ran out may have left an action half made: what it and the rest of its frame gathered stays off
+    // the disk, and so does a quit save, which would take memory too. The frames before it still land.
+    if (BrokenContent::IsOutOfMemory()) {
+        _dropsGathered = true;
+        _gathering.clear();
+        _writer->Wait();
+        return;
+    }
     Suspend();
 }
 

@@ -67,6 +67,7 @@ private:
     std::vector<FileText> _gathering;
     std::map<std::string, std::filesystem::path, std::less<>> _redirects;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
+    bool _dropsGathered = false; // once a quit after memory ran out has begun
 };
 
 } // namespace engine

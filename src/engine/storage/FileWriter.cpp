@@ -1,6 +1,7 @@
 #include "engine/storage/FileWriter.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Threads.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <csignal>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -481,9 +483,9 @@ FileWriter::~FileWriter()
 void FileWriter::Write(std::vector<FileText> files)
 {
     const std::lock_guard lock(_mutex);
-    _jobs.push_back(std::move(files));
     if (!_thread.joinable())
-        _thread = std::thread(&FileWriter::Work, this);
+        _thread = StartThread([this] { return std::thread(&FileWriter::Work, this); });
+    _jobs.push_back(std::move(files));
     _changed.notify_all();
 }
 
@@ -503,6 +505,8 @@ void FileWriter::Wait() const
 std::vector<std::string> FileWriter::TakeFailures()
 {
     const std::lock_guard lock(_mutex);
+    if (_outOfMemory)
+        throw std::bad_alloc();
     return std::exchange(_failures, {});
 }
 
@@ -517,13 +521,19 @@ void FileWriter::Work()
         const std::vector<FileText>& job = _jobs.front();
         lock.unlock();
         std::vector<std::string> told;
+        bool outOfMemory = false;
         try {
             ReplaceFiles(job, &told);
+        } catch (const std::bad_alloc&) {
+            // Told on the main loop, which ends the game. A group cut short there is finished or dropped at the next
+            // launch, as after a kill.
+            outOfMemory = true;
         } catch (const std::exception& error) {
             told.emplace_back(error.what());
         }
         lock.lock();
 
+        _outOfMemory |= outOfMemory;
         _failures.insert(_failures.end(), told.begin(), told.end());
         _jobs.pop_front();
         _changed.notify_all();

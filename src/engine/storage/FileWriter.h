@@ -67,7 +67,8 @@ public:
     bool IsWriting(const std::filesystem::path& path) const;
     void Wait() const;
 
-    /// Why writes have failed, and what they found in the way, since this was last called.
+    /// Why writes have failed, and what they found in the way, since this was last called. Raises `std::bad_alloc`
+    /// once the writer has run out of memory: that group was not written.
     std::vector<std::string> TakeFailures();
 
 private:
@@ -78,6 +79,7 @@ private:
     std::deque<std::vector<FileText>> _jobs; // the front one stays here until it is on disk
     std::vector<std::string> _failures;
     bool _isClosing = false;
+    bool _outOfMemory = false;
     std::thread _thread;
 };
 

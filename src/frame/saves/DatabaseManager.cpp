@@ -6,6 +6,8 @@
 #include "frame/saves/DatabaseConfig.h"
 #include "frame/startup/Installer.h"
 
+#include <new>
+
 namespace game {
 namespace {
 
@@ -61,6 +63,8 @@ bool DatabaseManager::Contain(const std::string& key)
         return false;
     try {
         return Folder().Exists(FileName(key));
+    } catch (const std::bad_alloc&) {
+        throw; // Memory that ran out says nothing of the text, which stays where it is.
     } catch (const std::exception& error) {
         SetAside(key, error.what());
         return false;
@@ -135,6 +139,8 @@ void DatabaseManager::ReadOrSetAside(const std::string& key, const std::function
         return;
     try {
         read(*text);
+    } catch (const std::bad_alloc&) {
+        throw; // Memory that ran out says nothing of the text, which stays where it is.
     } catch (const std::exception& error) {
         SetAside(key, error.what());
     }
@@ -148,6 +154,8 @@ std::optional<std::string> DatabaseManager::ReadGuarded(const std::string& key)
         for (const auto& converter : _databaseConfig->DatabaseConverters())
             text = Ref(converter)->Convert(std::move(text));
         return text;
+    } catch (const std::bad_alloc&) {
+        throw; // Memory that ran out says nothing of the text, which stays where it is.
     } catch (const std::exception& error) {
         SetAside(key, error.what());
         return std::nullopt;

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <new>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -175,6 +177,11 @@ Bitmap FramePainter::ReadPixels(const RenderTexture& texture)
 
 FramePainter::Totals FramePainter::EndFrame()
 {
+    // The driver tells of memory that ran out only when asked, and meanwhile draws a part of the frame or nothing.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (error == GL_OUT_OF_MEMORY)
+            throw std::bad_alloc();
+    }
     DropOrphans(_textures);
     DropOrphans(_meshes);
     DropOrphans(_programs);

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <new>
 #include <sstream>
 
 namespace engine {
@@ -93,8 +94,12 @@ Bitmap VectorSprite::Rasterize(float pixelsPerUnit) const
         SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size())), SDL_RWclose);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         IMG_LoadSizedSVG_RW(source.get(), size.x, size.y), SDL_FreeSurface);
-    if (!surface)
+    if (!surface) {
+        // The only way SDL tells memory that ran out, which ends the game rather than one picture.
+        if (std::string_view(SDL_GetError()) == "Out of memory")
+            throw std::bad_alloc();
         throw Error("Cannot draw {}: {}", Address(), SDL_GetError());
+    }
 
     Bitmap picture(std::min(size.x, surface->w), std::min(size.y, surface->h));
     for (int y = 0; y < picture.Height(); ++y) {
