@@ -95,7 +95,14 @@ void WriteToDisk(const fs::path& path, std::string_view text)
 void FlushFolder(const fs::path& folder)
 {
     BeforeFileOperation(FileOperation::Flush, folder);
-    OpenFile(folder, O_RDONLY).FlushToDisk();
+    // A folder that the player lets the game write in but not read cannot be opened to be flushed.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 && errno == EACCES)
+        return;
+    if (descriptor < 0)
+        ThrowLastError();
+    fsync(descriptor);
+    close(descriptor);
 }
 
 void Move(const fs::path& from, const fs::path& to)
@@ -519,11 +526,14 @@ void FileWriter::Work()
             return;
 
         const std::vector<FileText>& job = _jobs.front();
+        // Once a group could not be written for want of memory, none after it is: it would land without that one.
+        const bool isWriting = !_outOfMemory;
         lock.unlock();
         std::vector<std::string> told;
         bool outOfMemory = false;
         try {
-            ReplaceFiles(job, &told);
+            if (isWriting)
+                ReplaceFiles(job, &told);
         } catch (const std::bad_alloc&) {
             // Told on the main loop, which ends the game. A group cut short there is finished or dropped at the next
             // launch, as after a kill.

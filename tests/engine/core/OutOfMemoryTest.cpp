@@ -65,7 +65,7 @@ TEST(OutOfMemory, EndsTheApplicationAndKeepsTheFrameItEndedAndTheQuitSaveOffTheD
             if (inUpdate || inFlow)
                 GameObject::Create("Greedy")->AddComponent<Greedy>()->inFlow = inFlow;
             if (inWriter) {
-                SetFileOperationHook([] { throw std::bad_alloc(); });
+                SetFileOperationHook([](FileOperation, const std::filesystem::path&) { throw std::bad_alloc(); });
                 data.Write("Torn", "an action that the writer cannot finish");
             }
             for (int frame = 0; frame < 500 && !application.IsQuitRequested(); ++frame) {

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -307,6 +308,50 @@ TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrou
     EXPECT_EQ(TextOf(path), "Ada 4");
     EXPECT_EQ(TextOf(coins), "40");
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Player Name.database"));
+}
+
+TEST_F(FileWriterTest, AGroupLandsInAFolderThatMayBeWrittenButNotRead)
+{
+    ReplaceFiles({{path, "old"}, {folder.Path() / "Levels.database", "old"}});
+    chmod(folder.Path().c_str(), 0303);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root reads anyway: the child becomes a player who may not.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        try {
+            ReplaceFiles({{path, "new"}, {folder.Path() / "Levels.database", "new"}});
+            _exit(0);
+        } catch (const Error&) {
+            _exit(1);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(folder.Path().c_str(), 0700);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(TextOf(path), "new");
+    EXPECT_EQ(TextOf(folder.Path() / "Levels.database"), "new");
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Levels.database", "Player Name.database"));
+}
+
+TEST_F(FileWriterTest, NoGroupLandsAfterOneThatRanOutOfMemory)
+{
+    static std::atomic<int> operations = 0;
+    operations = 0;
+    SetFileOperationHook([](FileOperation, const std::filesystem::path&) {
+        if (operations++ == 0)
+            throw std::bad_alloc();
+    });
+    {
+        FileWriter writer;
+        writer.Write({{path, "paid"}, {folder.Path() / "Offers.database", "bought"}});
+        writer.Write({{path, "paid again"}});
+        writer.Wait();
+        EXPECT_THROW(writer.TakeFailures(), std::bad_alloc);
+    }
+    SetFileOperationHook(nullptr);
+    EXPECT_THAT(FilesIn(folder.Path()), testing::IsEmpty());
 }
 
 TEST_F(FileWriterTest, TwoProcessesWritingOneFileNeverShareADraft)
