@@ -71,6 +71,8 @@ int PlayAndSave(const std::filesystem::path& folder, std::uint32_t seed, int bat
 {
     MenuGame game({}, In(folder, seed));
     game.WaitForMenu();
+    // A kill between a won battle and its unlock leaves the unlock to be claimed at the next launch.
+    game.ClaimUnlocks();
     for (int battle = 0; battle != battles; ++battle) {
         game.StartBattle();
         TouchPlayer(game).PlayFor(static_cast<float>(battle % 3));
