@@ -470,7 +470,7 @@ void LetFileSizeLimitsFailWrites()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-FileWriter::FileWriter()
+FileWriter::FileWriter(BeforeGroup beforeEachGroup) : _beforeEachGroup(std::move(beforeEachGroup))
 {
     LetFileSizeLimitsFailWrites();
 }
@@ -532,8 +532,11 @@ void FileWriter::Work()
         std::vector<std::string> told;
         bool outOfMemory = false;
         try {
-            if (isWriting)
+            if (isWriting && !job.empty()) {
+                if (_beforeEachGroup)
+                    _beforeEachGroup(job.front().path.parent_path());
                 ReplaceFiles(job, &told);
+            }
         } catch (const std::bad_alloc&) {
             // Told on the main loop, which ends the game. A group cut short there is finished or dropped at the next
             // launch, as after a kill.

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -59,7 +60,11 @@ void SetFileOperationHook(void (*hook)(FileOperation operation, const std::files
 /// Replaces files on a thread of its own, one group at a time, in the order they were handed in.
 class FileWriter {
 public:
-    FileWriter();
+    /// Called on the writer's thread before each group, with the folder it writes into. An error it raises fails
+    /// the group as a failed write does.
+    using BeforeGroup = std::function<void(const std::filesystem::path& folder)>;
+
+    explicit FileWriter(BeforeGroup beforeEachGroup = {});
     /// Finishes every write first.
     ~FileWriter();
 
@@ -74,6 +79,7 @@ public:
 private:
     void Work();
 
+    BeforeGroup _beforeEachGroup;
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
     std::deque<std::vector<FileText>> _jobs; // the front one stays here until it is on disk
