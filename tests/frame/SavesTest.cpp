@@ -95,8 +95,10 @@ TEST_F(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
     std::filesystem::create_directories(obstacle);
     _store.ProvideByQueue("Coins", "1");
     RunSeconds(1.1f);
-    EXPECT_THAT(_folder.List(), IsEmpty());
+    _folder.FinishWrites();
     EXPECT_TRUE(_log.TakeError("Could not write"));
+    EXPECT_FALSE(std::filesystem::exists(_application.Settings().dataFolder / "Coins.database"));
+    EXPECT_EQ(_store.Receive("Coins"), "1"); // kept until it can be written
 
     std::filesystem::remove(obstacle);
     _store.ProvideByQueue("Coins", "2");
@@ -277,6 +279,53 @@ TEST_F(Saves, AGroupThatCannotBeFinishedIsReadAsItIsAfterTheAction)
     _folder.FinishWrites();
     EXPECT_EQ(_store.Receive("DailyTasks"), R"({"Claimed": 1})");
     EXPECT_THAT(_folder.List(), ElementsAre("DailyTasks.database", "Inventories.database", "Playtime.database"));
+}
+
+void FillTheDisk(FileOperation operation, const std::filesystem::path&)
+{
+    if (operation == FileOperation::Write)
+        throw std::system_error(ENOSPC, std::generic_category());
+}
+
+TEST_F(Saves, WhatAFullDiskRefusedLandsWithTheNextWriteOrThePause)
+{
+    const std::filesystem::path folder = _application.Settings().dataFolder;
+    const auto onDisk = [&](const std::string& key) { return engine::ReadPlainFile(folder / (key + ".database"), 99); };
+    _store.ProvideImmediatly("Offers", "gift offered");
+    _store.ProvideImmediatly("Inventories", "119 coins");
+    RunFrames(1);
+    {
+        const HookedFileOperations full(&FillTheDisk);
+        // The gift is taken, and a few more writes fail after it, each told only by the first.
+        _store.ProvideImmediatly("Offers", "gift taken");
+        _store.ProvideImmediatly("Inventories", "269 coins");
+        RunFrames(1);
+        _store.ProvideByQueue("Playtime", "60");
+        RunSeconds(1.1f);
+        _folder.FinishWrites();
+        EXPECT_THAT(_log.TakeErrors(), ElementsAre(testing::HasSubstr("No space left on device")));
+        EXPECT_EQ(_store.Receive("Offers"), "gift taken");
+        EXPECT_TRUE(_store.Contain("Playtime"));
+        EXPECT_THAT(_folder.List(), ElementsAre("Inventories.database", "Offers.database", "Playtime.database"));
+    }
+    // A case writes only the inventories: the gift lands with it.
+    _store.ProvideImmediatly("Inventories", "300 coins");
+    RunFrames(1);
+    _folder.FinishWrites();
+    EXPECT_EQ(onDisk("Offers"), "gift taken");
+    EXPECT_EQ(onDisk("Inventories"), "300 coins");
+    EXPECT_EQ(onDisk("Playtime"), "60");
+    EXPECT_TRUE(_log.Contains("saved now"));
+
+    {
+        const HookedFileOperations full(&FillTheDisk);
+        _store.ProvideImmediatly("Upgrades", "2");
+        RunFrames(1);
+        _folder.FinishWrites();
+        EXPECT_TRUE(_log.TakeError("Could not write"));
+    }
+    _application.SetPaused(true); // with nothing new to write
+    EXPECT_EQ(onDisk("Upgrades"), "2");
 }
 
 TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)

@@ -23,11 +23,13 @@ DataFolder::~DataFolder()
 
 bool DataFolder::Exists(std::string_view name)
 {
-    const fs::path path = Folder() / name;
-    if (Gathered(path) || Redirected(name))
+    if (Gathered(Folder() / name))
+        return true;
+    const fs::path path = SettledPath(name);
+    if (_writer->Unwritten(path) || Redirected(name))
         return true;
     // Anything but a folder counts, so that a pipe or a device under a key's name is set aside, not waited on.
-    const fs::file_status status = fs::status(SettledPath(name));
+    const fs::file_status status = fs::status(path);
     return fs::exists(status) && !fs::is_directory(status);
 }
 
@@ -41,7 +43,10 @@ std::vector<std::string> DataFolder::List()
         if (!entry.is_directory(failure))
             names.push_back(entry.path().filename());
     }
+    for (const fs::path& unwritten : _writer->UnwrittenPaths())
+        names.push_back(unwritten.filename());
     std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
     return names;
 }
 
@@ -49,9 +54,12 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
 {
     if (const FileText* gathered = Gathered(Folder() / name))
         return gathered->text;
+    const fs::path path = SettledPath(name);
+    if (std::optional<std::string> unwritten = _writer->Unwritten(path))
+        return std::move(*unwritten);
     if (const fs::path* draft = Redirected(name))
         return ReadPlainFile(*draft, maxBytes);
-    return ReadPlainFile(SettledPath(name), maxBytes);
+    return ReadPlainFile(path, maxBytes);
 }
 
 void DataFolder::Rename(std::string_view name, std::string_view newName)
@@ -61,7 +69,14 @@ void DataFolder::Rename(std::string_view name, std::string_view newName)
 
 void DataFolder::Delete(std::string_view name)
 {
-    fs::remove(SettledPath(name));
+    const fs::path path = SettledPath(name);
+    // A text that failed to land would otherwise bring the file back with the next write. The group that may be
+    // landing it ends first.
+    if (_writer->Unwritten(path)) {
+        _writer->Wait();
+        _writer->Forget(path);
+    }
+    fs::remove(path);
 }
 
 void DataFolder::DeleteAll()
@@ -120,6 +135,9 @@ void DataFolder::OnQuit()
 void DataFolder::Suspend()
 {
     RunGuarded([this] { OnSuspending.Raise(); });
+    // The last chance for what failed to land, even when nothing new goes with it.
+    if (_gathering.empty() && _writer->HasUnwritten())
+        _writer->Write({});
     FinishWrites();
 }
 
@@ -133,6 +151,10 @@ void DataFolder::LogFailures()
 {
     for (const std::string& failure : _writer->TakeFailures())
         Log::Write(LogLevel::Error, failure);
+    const bool hasUnwritten = _writer->HasUnwritten();
+    if (_hadUnwritten && !hasUnwritten)
+        Log::Info("What could not be saved before is saved now");
+    _hadUnwritten = hasUnwritten;
 }
 
 const fs::path& DataFolder::Folder()

@@ -14,8 +14,9 @@ namespace engine {
 
 class FolderLock;
 
-/// The game's own folder of text files that outlast the run. Every operation sees the writes started before it.
-/// Apart from `Write`, one that fails raises an error.
+/// The game's own folder of text files that outlast the run. Every operation sees the writes started before it,
+/// also those that failed: their texts are kept until a later write, or the last one before a pause or a quit, lands
+/// them together with its own. Apart from `Write`, an operation that fails raises an error.
 ///
 /// The first use takes the folder for this process, so that no other copy of the game can write there meanwhile,
 /// and finishes or undoes the writes that a crash interrupted. Where they cannot be finished, as on a folder that
@@ -34,7 +35,8 @@ public:
     void DeleteAll();
 
     /// Replaces the file in the background, wholly or not at all. Every file written in one frame lands together
-    /// with the others, or none of them does. A failure is logged on the main loop.
+    /// with the others, or none of them does, and never without those of earlier frames that failed. A failure is
+    /// logged on the main loop, once for a stretch of them.
     void Write(std::string_view name, std::string text);
     /// Whether writes of this frame, or of a hold, are waiting to be handed to the disk together.
     bool IsGathering() const { return !_gathering.empty(); }
@@ -68,6 +70,7 @@ private:
     std::map<std::string, std::filesystem::path, std::less<>> _redirects;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
     bool _dropsGathered = false; // once a quit after memory ran out has begun
+    bool _hadUnwritten = false;  // when failures were last logged
 };
 
 } // namespace engine

@@ -303,6 +303,13 @@ void RecoverJournal(const fs::path& journal, Recovery& recovery)
         DeleteQuietly(journal);
 }
 
+template <class Files>
+auto FindIn(Files& files, const fs::path& path) -> decltype(&files.front())
+{
+    const auto found = std::ranges::find(files, path, &FileText::path);
+    return found == files.end() ? nullptr : &*found;
+}
+
 void RemoveDrafts(const std::vector<FileText>& files)
 {
     for (const FileText& file : files)
@@ -499,8 +506,35 @@ void FileWriter::Write(std::vector<FileText> files)
 bool FileWriter::IsWriting(const fs::path& path) const
 {
     const std::lock_guard lock(_mutex);
-    return std::ranges::any_of(
-        _jobs, [&](const auto& job) { return std::ranges::find(job, path, &FileText::path) != job.end(); });
+    return std::ranges::any_of(_jobs, [&](const auto& job) { return FindIn(job, path) != nullptr; });
+}
+
+std::optional<std::string> FileWriter::Unwritten(const fs::path& path) const
+{
+    const std::lock_guard lock(_mutex);
+    const FileText* found = FindIn(_unwritten, path);
+    return found ? std::optional(found->text) : std::nullopt;
+}
+
+std::vector<fs::path> FileWriter::UnwrittenPaths() const
+{
+    const std::lock_guard lock(_mutex);
+    std::vector<fs::path> paths;
+    for (const FileText& file : _unwritten)
+        paths.push_back(file.path);
+    return paths;
+}
+
+bool FileWriter::HasUnwritten() const
+{
+    const std::lock_guard lock(_mutex);
+    return !_unwritten.empty();
+}
+
+void FileWriter::Forget(const fs::path& path)
+{
+    const std::lock_guard lock(_mutex);
+    std::erase_if(_unwritten, [&](const FileText& file) { return file.path == path; });
 }
 
 void FileWriter::Wait() const
@@ -525,29 +559,50 @@ void FileWriter::Work()
         if (_jobs.empty())
             return;
 
-        const std::vector<FileText>& job = _jobs.front();
+        // What failed before goes first, overwritten by whatever this group writes anew: one group, landing whole.
+        // The failed texts stay kept meanwhile, so that reads see them while it is written.
+        std::vector<FileText> group = _unwritten;
+        for (const FileText& file : _jobs.front()) {
+            if (FileText* kept = FindIn(group, file.path))
+                kept->text = file.text;
+            else
+                group.push_back(file);
+        }
         // Once a group could not be written for want of memory, none after it is: it would land without that one.
-        const bool isWriting = !_outOfMemory;
+        const bool isWriting = !_outOfMemory && !group.empty();
         lock.unlock();
         std::vector<std::string> told;
+        std::optional<std::string> failure;
         bool outOfMemory = false;
         try {
-            if (isWriting && !job.empty()) {
+            if (isWriting) {
                 if (_beforeEachGroup)
-                    _beforeEachGroup(job.front().path.parent_path());
-                ReplaceFiles(job, &told);
+                    _beforeEachGroup(group.front().path.parent_path());
+                ReplaceFiles(group, &told);
             }
         } catch (const std::bad_alloc&) {
             // Told on the main loop, which ends the game. A group cut short there is finished or dropped at the next
             // launch, as after a kill.
             outOfMemory = true;
         } catch (const std::exception& error) {
-            told.emplace_back(error.what());
+            failure = error.what();
         }
         lock.lock();
 
         _outOfMemory |= outOfMemory;
         _failures.insert(_failures.end(), told.begin(), told.end());
+        if (failure) {
+            // A full disk fails every group until room is made: once is enough to say so.
+            if (!_isFailing)
+                _failures.push_back(fmt::format("{}. What could not be saved is kept, and written with the next "
+                                                "save that can be",
+                                                *failure));
+            _isFailing = true;
+            _unwritten = std::move(group);
+        } else if (isWriting) {
+            _isFailing = false;
+            _unwritten.clear();
+        }
         _jobs.pop_front();
         _changed.notify_all();
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,7 +58,9 @@ enum class FileOperation { Write, Flush, Rename, Delete };
 /// raises an error there to see what a failure leaves.
 void SetFileOperationHook(void (*hook)(FileOperation operation, const std::filesystem::path& path));
 
-/// Replaces files on a thread of its own, one group at a time, in the order they were handed in.
+/// Replaces files on a thread of its own, one group at a time, in the order they were handed in. A group that
+/// fails is kept: it lands with the next group that can be written, merged with it, so that no group ever lands
+/// without the failed ones before it.
 class FileWriter {
 public:
     /// Called on the writer's thread before each group, with the folder it writes into. An error it raises fails
@@ -68,12 +71,25 @@ public:
     /// Finishes every write first.
     ~FileWriter();
 
+    /// An empty group writes only what failed before, if anything did.
     void Write(std::vector<FileText> files);
+    /// Whether a group that holds the file is waiting or being written.
     bool IsWriting(const std::filesystem::path& path) const;
     void Wait() const;
 
-    /// Why writes have failed, and what they found in the way, since this was last called. Raises `std::bad_alloc`
-    /// once the writer has run out of memory: that group was not written.
+    /// The newest text of the file among the groups that failed, which the disk does not hold yet. A group being
+    /// written meanwhile lands it or keeps it: either way, this is the file's text.
+    std::optional<std::string> Unwritten(const std::filesystem::path& path) const;
+    /// The files that failed groups hold, in the order they were first handed in.
+    std::vector<std::filesystem::path> UnwrittenPaths() const;
+    /// Whether anything that failed still waits to be written.
+    bool HasUnwritten() const;
+    /// Drops the file's text from the failed groups, for a file that is deleted.
+    void Forget(const std::filesystem::path& path);
+
+    /// Why writes have failed, and what they found in the way, since this was last called. A stretch of groups that
+    /// fail one after the other is told once, by its first failure. Raises `std::bad_alloc` once the writer has run
+    /// out of memory: that group was not written.
     std::vector<std::string> TakeFailures();
 
 private:
@@ -83,7 +99,9 @@ private:
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
     std::deque<std::vector<FileText>> _jobs; // the front one stays here until it is on disk
+    std::vector<FileText> _unwritten;        // one text a file: the newest of the groups that failed
     std::vector<std::string> _failures;
+    bool _isFailing = false; // since the last group that landed
     bool _isClosing = false;
     bool _outOfMemory = false;
     std::thread _thread;

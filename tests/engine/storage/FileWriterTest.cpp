@@ -273,6 +273,77 @@ TEST_F(FileWriterTest, ARenameThatFailsAfterTheJournalLeavesItToBeFinished)
     }
 }
 
+std::atomic<FileOperation> failingOperation;
+std::string failingName; // or any, when empty; set before the writer is handed the group
+std::atomic<bool> isDiskFull = false;
+
+void FillTheDiskAt(FileOperation operation, const std::filesystem::path& path)
+{
+    if (isDiskFull && operation == failingOperation && (failingName.empty() || path.filename() == failingName))
+        throw std::system_error(ENOSPC, std::generic_category());
+}
+
+TEST_F(FileWriterTest, AFailedGroupIsKeptAndLandsWholeWithTheNextOne)
+{
+    const auto offers = folder.Path() / "Offers.database", inventories = folder.Path() / "Inventories.database";
+    ReplaceFiles({{offers, "gift offered"}, {inventories, "119 coins"}});
+    SetFileOperationHook(&FillTheDiskAt);
+    // At the drafts, at the journal, and at a rename once the journal stands.
+    const std::pair<FileOperation, std::string> failures[] = {
+        {FileOperation::Write, ""}, {FileOperation::Write, "Saves.journal"}, {FileOperation::Rename, ""}};
+    for (const auto& [operation, name] : failures) {
+        FileWriter writer;
+        failingOperation = operation;
+        failingName = name;
+        isDiskFull = true;
+        writer.Write({{offers, "gift taken"}, {inventories, "269 coins"}});
+        writer.Write({{path, "Ada"}});
+        writer.Wait();
+        EXPECT_THAT(writer.TakeFailures(), testing::ElementsAre(testing::HasSubstr("kept"))) << "told once";
+        EXPECT_EQ(writer.Unwritten(offers), "gift taken");
+        EXPECT_EQ(writer.Unwritten(path), "Ada");
+        EXPECT_FALSE(writer.Unwritten(folder.Path() / "Tasks.database"));
+
+        // Room is made, and a case writes only what it changed.
+        isDiskFull = false;
+        writer.Write({{inventories, "300 coins"}});
+        writer.Wait();
+        EXPECT_THAT(writer.TakeFailures(), testing::IsEmpty());
+        EXPECT_FALSE(writer.HasUnwritten());
+        EXPECT_EQ(TextOf(offers), "gift taken");
+        EXPECT_EQ(TextOf(inventories), "300 coins");
+        EXPECT_EQ(TextOf(path), "Ada");
+        EXPECT_THAT(FilesIn(folder.Path()),
+                    testing::ElementsAre("Inventories.database", "Offers.database", "Player Name.database"));
+
+        ReplaceFiles({{offers, "gift offered"}, {inventories, "119 coins"}});
+        std::filesystem::remove(path);
+    }
+    SetFileOperationHook(nullptr);
+}
+
+TEST_F(FileWriterTest, AnEmptyGroupLandsWhatFailedAndAForgottenFileStaysAway)
+{
+    SetFileOperationHook(&FillTheDiskAt);
+    failingOperation = FileOperation::Write;
+    failingName.clear();
+    isDiskFull = true;
+    FileWriter writer;
+    writer.Write({{path, "Ada"}, {folder.Path() / "Coins.database", "40"}});
+    writer.Write({});
+    writer.Wait();
+    EXPECT_EQ(writer.TakeFailures().size(), 1);
+    EXPECT_THAT(writer.UnwrittenPaths(), testing::ElementsAre(path, folder.Path() / "Coins.database"));
+
+    isDiskFull = false;
+    writer.Forget(path);
+    writer.Write({});
+    writer.Wait();
+    SetFileOperationHook(nullptr);
+    EXPECT_FALSE(writer.HasUnwritten());
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database"));
+}
+
 TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
 {
     const std::filesystem::path journal = folder.Path() / "Saves.journal", coins = folder.Path() / "Coins.database";
