@@ -11,6 +11,7 @@
 #include "economy/items/ItemsManager.h"
 #include "economy/items/MonoItemsContainer.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Folders.h"
 #include "interface/effects/TextTyper.h"
 #include "interface/views/DataContainers.h"
 #include "presentation/destroyables/Destroyables.h"
@@ -295,7 +296,10 @@ TEST(Playthrough, CheatsDoWhatTheySay)
     game.Cheat({"Add Coins", "Clear Saves"});
     EXPECT_TRUE(Application::Current().IsQuitRequested());
     game.Quit();
-    EXPECT_TRUE(std::filesystem::is_empty(game.DataFolder()));
+    // Only the lock file stays, which holds no save.
+    const std::filesystem::directory_iterator left(game.DataFolder());
+    EXPECT_THAT(std::vector<std::filesystem::path>(begin(left), end(left)),
+                testing::ElementsAre(game.DataFolder() / engine::FolderLock::kFileName));
     game.Restart();
     game.WaitFor<GenderSelectionScreen>();
 }

@@ -2,18 +2,22 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FileWriter.h"
 
 #include <SDL.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -89,9 +93,8 @@ fs::path UserDataFolder(const std::string& gameName, const std::function<std::st
 
 namespace {
 
-/// Carries the lock of a folder that the game may write in but not read, as a player may set one: such a folder
-/// cannot be opened, so it cannot carry its own lock.
-constexpr char kLockFileName[] = "Saves.lock";
+/// How often a lock file that keeps being replaced under the game's hands is tried before the game gives up.
+constexpr int kLockFileAttempts = 5;
 
 /// Whether the lock is taken; false while another process holds it. On a file system that keeps no locks it is
 /// taken without locking anything, and that is said once in the log.
@@ -115,6 +118,153 @@ bool TryLock(int descriptor, const fs::path& folder)
     return true;
 }
 
+/// Closes the descriptor when it goes, unless it was handed on.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : _descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (_descriptor >= 0)
+            close(_descriptor);
+    }
+
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+/// A folder or a file, as the system knows it whatever its name.
+using Identity = std::pair<dev_t, ino_t>;
+
+Identity IdentityOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino};
+}
+
+} // namespace
+
+struct FolderLock::Holding {
+    Descriptor folder, file; // either may be -1
+    Identity folderIdentity{}, fileIdentity{};
+};
+
+namespace {
+
+/// What stands under the path itself, a link not followed; nothing when nothing does.
+std::optional<struct stat> StatusOf(const fs::path& path)
+{
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+std::string_view KindOf(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return "a link";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "something that is not a plain file";
+}
+
+/// The lock file, made if need be, after whatever else stood under its name was moved out of the way: a link or a
+/// folder planted there is never a reason not to play. Its descriptor, or -1 with errno set.
+int OpenLockFile(const fs::path& lockFile, std::vector<std::string>& told)
+{
+    for (int attempt = 0; attempt < kLockFileAttempts; ++attempt) {
+        // Looked at before it is opened, so that no device planted there is ever opened.
+        if (const auto found = StatusOf(lockFile); found && !S_ISREG(found->st_mode)) {
+            const fs::path folder = lockFile.parent_path();
+            const fs::path kept = folder / FreeUnreadableName(folder, lockFile.filename().string());
+            if (rename(lockFile.c_str(), kept.c_str()) != 0)
+                return -1;
+            told.push_back(fmt::format("Found {} under the name {}, and kept it as \"{}\"", KindOf(found->st_mode),
+                                       lockFile.string(), kept.filename().string()));
+        }
+        // Opened without following a link or waiting on a pipe, and never written. It stays empty, so anyone may
+        // read it: a copy started by another user heeds the lock as well.
+        const int descriptor =
+            open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        if (descriptor < 0 && errno != ELOOP && errno != EISDIR)
+            return -1;
+        struct stat opened{};
+        if (descriptor >= 0 && fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode))
+            return descriptor;
+        // Something else was put there between the look and the opening: it is moved away in turn.
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    errno = ELOOP;
+    return -1;
+}
+
+/// Locks the file that carries the folder's lock; false while another process holds it. Where the folder's own
+/// lock is held, a folder that takes no writes may lack the file: no other copy can make one there either.
+bool TakeLockFile(const fs::path& folder, FolderLock::Holding& holding, std::vector<std::string>& told)
+{
+    const fs::path lockFile = folder / FolderLock::kFileName;
+    for (int attempt = 0; attempt < kLockFileAttempts; ++attempt) {
+        Descriptor file(OpenLockFile(lockFile, told));
+        if (file.Get() < 0) {
+            const int why = errno;
+            if (holding.folder.Get() >= 0 && (why == EACCES || why == EPERM || why == EROFS))
+                return true;
+            throw Error("The game cannot tell whether another copy of it uses {}, as it cannot lock {}: {}",
+                        folder.string(), lockFile.string(), std::generic_category().message(why));
+        }
+        if (!TryLock(file.Get(), folder))
+            return false;
+        // A copy that found something else under the name moves it aside, and may so have moved this file just
+        // before it locks one of its own: only the file that stands under the name counts.
+        struct stat locked{};
+        const auto standing = StatusOf(lockFile);
+        if (fstat(file.Get(), &locked) == 0 && standing && IdentityOf(*standing) == IdentityOf(locked)) {
+            holding.file = std::move(file);
+            holding.fileIdentity = IdentityOf(locked);
+            return true;
+        }
+    }
+    throw Error("The game cannot tell whether another copy of it uses {}: {} keeps being replaced", folder.string(),
+                lockFile.string());
+}
+
+/// The locks of the folder, or null while another process holds either.
+std::unique_ptr<FolderLock::Holding> TryTake(const fs::path& folder, std::vector<std::string>& told)
+{
+    // The folder itself carries the lock, so that no file of it can be deleted from under the lock, and so that an
+    // older copy of the game, which locks nothing else where it can read the folder, is kept out. One that may be
+    // written but not read cannot be opened: the file alone carries its lock, and the file is locked in every
+    // folder so that a copy that cannot read it heeds one that can. Only a lock that is taken owns the folder: one
+    // that cannot be opened could hide another copy that plays there.
+    auto holding = std::make_unique<FolderLock::Holding>();
+    holding->folder = Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat status{};
+    if (holding->folder.Get() < 0 && errno != EACCES)
+        throw Error("The game cannot tell whether another copy of it uses {}, which it cannot open: {}",
+                    folder.string(), std::generic_category().message(errno));
+    if ((holding->folder.Get() >= 0 ? fstat(holding->folder.Get(), &status) : stat(folder.c_str(), &status)) != 0)
+        throw Error("The game cannot tell whether another copy of it uses {}: {}", folder.string(),
+                    std::generic_category().message(errno));
+    holding->folderIdentity = IdentityOf(status);
+    if (holding->folder.Get() >= 0 && !TryLock(holding->folder.Get(), folder))
+        return nullptr;
+    if (!TakeLockFile(folder, *holding, told))
+        return nullptr;
+    return holding;
+}
+
 } // namespace
 
 std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
@@ -131,37 +281,61 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
     if (auto shared = held[key].lock.lock(); shared && held[key].process == getpid())
         return shared;
 
-    // The folder itself carries the lock, so that no file of it can be deleted from under the lock. One that may be
-    // written but not read has a file carry it instead, which a copy that can read the folder heeds as well. Only a
-    // lock that is taken owns the folder: one that cannot be opened could hide another copy that plays there.
-    const fs::path lockFile = folder / kLockFileName;
-    const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool isUnreadable = folderDescriptor < 0 && errno == EACCES;
-    if (folderDescriptor < 0 && !isUnreadable)
-        throw Error("The game cannot tell whether another copy of it uses {}, which it cannot open: {}",
-                    folder.string(), std::generic_category().message(errno));
-    // Opened without following a link or waiting on a pipe, and never written.
-    const int fileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (isUnreadable ? O_CREAT : 0);
-    const int fileDescriptor = open(lockFile.c_str(), fileFlags, 0600);
-    if (isUnreadable && fileDescriptor < 0)
-        throw Error("The game cannot tell whether another copy of it uses {}, which it cannot read, nor lock through "
-                    "{}: {}",
-                    folder.string(), lockFile.filename().string(), std::generic_category().message(errno));
-    auto taken = std::make_shared<FolderLock>(folderDescriptor, fileDescriptor);
-    for (const int descriptor : {folderDescriptor, fileDescriptor}) {
-        if (descriptor >= 0 && !TryLock(descriptor, folder))
-            return nullptr;
-    }
+    std::vector<std::string> told;
+    std::unique_ptr<Holding> holding = TryTake(folder, told);
+    for (const std::string& found : told)
+        Log::Warning("{}", found);
+    if (!holding)
+        return nullptr;
+    auto taken = std::make_shared<FolderLock>(folder, std::move(holding));
     held[key] = {getpid(), taken};
     return taken;
 }
 
-FolderLock::~FolderLock()
+FolderLock::FolderLock(fs::path folder, std::unique_ptr<Holding> holding)
+    : _folder(std::move(folder)), _holding(std::move(holding))
+{}
+
+FolderLock::~FolderLock() = default;
+
+void FolderLock::Keep(const fs::path& folder)
 {
-    for (const int descriptor : {_folderDescriptor, _fileDescriptor}) {
-        if (descriptor >= 0)
-            close(descriptor);
+    const std::lock_guard lock(_mutex);
+    std::error_code failure;
+    if (folder != _folder && fs::weakly_canonical(folder, failure) != fs::weakly_canonical(_folder, failure))
+        throw Error("The game owns {}, and writes nowhere else, such as in {}", _folder.string(), folder.string());
+
+    // A couple of looks per group: the folder and the lock file are still the ones locked.
+    const auto standing = StatusOf(_folder);
+    if (standing && S_ISDIR(standing->st_mode) && IdentityOf(*standing) == _holding->folderIdentity) {
+        const auto file = StatusOf(_folder / kFileName);
+        if (_holding->file.Get() >= 0 && file && IdentityOf(*file) == _holding->fileIdentity)
+            return;
+        // The player removed or replaced the file, and a copy that cannot read the folder would lock a new one.
+        if (!TakeLockFile(_folder, *_holding, _notices))
+            throw Error("Another copy of the game took the save folder {} while this one played, and nothing more "
+                        "is written there",
+                        _folder.string());
+        return;
     }
+
+    // The player removed the folder: the game makes it again, and writes there only once it owns the new one.
+    fs::create_directories(_folder, failure);
+    if (failure)
+        throw Error("The save folder {} was removed, and cannot be made again: {}", _folder.string(),
+                    failure.message());
+    std::unique_ptr<Holding> renewed = TryTake(_folder, _notices);
+    if (!renewed)
+        throw Error("Another copy of the game took the save folder {} after it was removed, and nothing more is "
+                    "written there",
+                    _folder.string());
+    _holding = std::move(renewed);
+}
+
+std::vector<std::string> FolderLock::TakeNotices()
+{
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_notices, {});
 }
 
 } // namespace engine

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -27,22 +30,35 @@ std::filesystem::path UserDataHome(const char* xdgDataHome, const char* home,
 /// A folder that one process at a time may own. The system lets go of it when the process ends, however it ends.
 class FolderLock {
 public:
+    /// Carries the lock in every folder the game owns, beside the folder itself. It is never written nor removed,
+    /// and it holds no key.
+    static constexpr std::string_view kFileName = "Saves.lock";
+
     /// The folder's lock for this process, shared by everyone in it who asks; null while another process holds it.
-    /// A folder that may be written but not read is locked through a file "Saves.lock" in it. A folder that cannot
-    /// be opened or locked is an `Error`, except on a file system that keeps no locks, where the lock holds the
-    /// folder without locking it and says so once in the log.
+    /// The folder and the file `kFileName` in it both carry the lock, so that a copy that cannot read the folder,
+    /// which locks the file alone, is kept out as surely as one that can. Anything but a plain file under that name
+    /// is set aside and told of in the log. A folder that cannot be opened or locked is an `Error`, except on a file
+    /// system that keeps no locks, where the lock holds the folder without locking it and says so once in the log.
     static std::shared_ptr<FolderLock> Take(const std::filesystem::path& folder);
 
-    /// Either descriptor may be -1.
-    FolderLock(int folderDescriptor, int fileDescriptor)
-        : _folderDescriptor(folderDescriptor), _fileDescriptor(fileDescriptor)
-    {}
+    /// Makes sure, before the game writes into the folder, that it is still the one this lock holds: one that was
+    /// removed meanwhile is made again and taken, and so is a lock file that was removed or replaced. Raises an
+    /// `Error` when another copy took them first, or they cannot be taken. Safe on any thread.
+    void Keep(const std::filesystem::path& folder);
+
+    /// What `Keep` set aside since this was last called, for the log, which only the main loop may write.
+    std::vector<std::string> TakeNotices();
+
+    struct Holding;
+    FolderLock(std::filesystem::path folder, std::unique_ptr<Holding> holding);
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
-    int _folderDescriptor;
-    int _fileDescriptor;
+    std::mutex _mutex;
+    std::filesystem::path _folder;
+    std::unique_ptr<Holding> _holding;
+    std::vector<std::string> _notices;
 };
 
 } // namespace engine

@@ -13,7 +13,15 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-DataFolder::DataFolder() : _writer(std::make_unique<FileWriter>()) {}
+// The player may remove the folder, or its lock file, while the game plays: each group is written only into a folder
+// that the game still owns.
+DataFolder::DataFolder()
+    : _writer(std::make_unique<FileWriter>([this](const fs::path& folder) {
+          if (!_lock)
+              throw Error("The game does not own {}, and writes nothing there", folder.string());
+          _lock->Keep(folder);
+      }))
+{}
 
 DataFolder::~DataFolder()
 {
@@ -39,8 +47,9 @@ std::vector<std::string> DataFolder::List()
     std::vector<std::string> names;
     std::error_code failure;
     for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), failure)) {
-        // A link that leads nowhere, or round in a circle, is listed too, so that a wipe removes it.
-        if (!entry.is_directory(failure))
+        // A link that leads nowhere, or round in a circle, is listed too, so that a wipe removes it. The lock file
+        // holds no key, and stays for as long as the folder does.
+        if (!entry.is_directory(failure) && entry.path().filename() != FolderLock::kFileName)
             names.push_back(entry.path().filename());
     }
     for (const fs::path& unwritten : _writer->UnwrittenPaths())
@@ -151,6 +160,8 @@ void DataFolder::LogFailures()
 {
     for (const std::string& failure : _writer->TakeFailures())
         Log::Write(LogLevel::Error, failure);
+    for (const std::string& found : _lock ? _lock->TakeNotices() : std::vector<std::string>())
+        Log::Warning("{}", found);
     const bool hasUnwritten = _writer->HasUnwritten();
     if (_hadUnwritten && !hasUnwritten)
         Log::Info("What could not be saved before is saved now");

@@ -64,8 +64,8 @@ private:
     /// The draft to read the file from while the journal that names it cannot be finished.
     const std::filesystem::path* Redirected(std::string_view name);
 
+    std::shared_ptr<FolderLock> _lock; // outlives the writer, which checks it before each group it finishes
     std::unique_ptr<FileWriter> _writer;
-    std::shared_ptr<FolderLock> _lock;
     std::vector<FileText> _gathering;
     std::map<std::string, std::filesystem::path, std::less<>> _redirects;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();

@@ -348,7 +348,6 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
 
     fs::path writing = folder;
     try {
-        fs::create_directories(folder);
         // Before the journal, so that a group never stops halfway at a name that no rename can replace.
         for (const FileText& file : files) {
             writing = file.path;

@@ -21,7 +21,8 @@ struct FileText {
 
 /// Replaces files of one folder so that a crash, a full disk or a power cut leaves either all the old texts or all
 /// the new ones, once `RecoverFolder` has run. Raises an `Error` when it could not. Adds to `told` what it found in
-/// the way and set aside, for the log.
+/// the way and set aside, for the log. The folder is never made here: one that the player removed and that is made
+/// again is not the game's own until its owner has taken it.
 void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told = nullptr);
 void ReplaceFile(const std::filesystem::path& path, std::string_view text);
 

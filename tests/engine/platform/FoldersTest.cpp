@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <fstream>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -85,18 +87,26 @@ void BecomeNobody()
         _exit(2);
 }
 
-/// Whether a process of its own could take the folder.
+/// Whether a process of its own could take the folder. One that fails to tell is no refusal, and fails the test.
 bool AnotherProcessCanTake(const std::filesystem::path& folder, bool asNobody = false)
 {
     const pid_t child = fork();
     if (child == 0) {
         if (asNobody)
             BecomeNobody();
-        _exit(FolderLock::Take(folder) ? 0 : 1);
+        try {
+            _exit(FolderLock::Take(folder) ? 0 : 1);
+        } catch (const std::exception&) {
+            _exit(3);
+        }
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool isTaken = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool isRefused = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    if (!isTaken && !isRefused)
+        ADD_FAILURE() << "Another process could not tell whether it could take " << folder.string();
+    return isTaken;
 }
 
 /// A process that holds the folder until it is killed; it has taken it when this returns.
@@ -164,6 +174,57 @@ TEST(Folders, AFolderThatMayBeWrittenButNotReadIsOwnedThroughAFileInIt)
     EXPECT_THROW(FolderLock::Take(folder.Path() / "missing"), Error);
 }
 
+TEST(Folders, AFolderMadeWriteOnlyWhileItIsOwnedStaysOwned)
+{
+    // The first copy reads the folder, and the second, once the player takes that right away, cannot.
+    for (const bool holderIsNobody : {false, true}) {
+        const TemporaryFolder folder;
+        chmod(folder.Path().c_str(), holderIsNobody ? 0707 : 0700);
+        const pid_t holder = HoldElsewhere(folder.Path(), holderIsNobody);
+        chmod(folder.Path().c_str(), 0303);
+        EXPECT_FALSE(AnotherProcessCanTake(folder.Path(), true)) << "held by nobody: " << holderIsNobody;
+        Kill(holder);
+        EXPECT_TRUE(AnotherProcessCanTake(folder.Path(), true)) << "held by nobody: " << holderIsNobody;
+    }
+}
+
+TEST(Folders, AnythingButAPlainFileUnderTheLockFileNameIsSetAsideAndTheFolderOwned)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const fs::path target = outside.Path() / "notes.txt";
+    std::ofstream(target) << "the player's";
+    const struct {
+        const char* kind;
+        std::function<void(const fs::path&)> plant;
+        fs::file_type type;
+    } cases[] = {
+        {"a link", [&](const fs::path& path) { fs::create_symlink(target, path); }, fs::file_type::symlink},
+        {"a link", [](const fs::path& path) { fs::create_symlink("nowhere", path); }, fs::file_type::symlink},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, fs::file_type::directory},
+        {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }, fs::file_type::fifo},
+    };
+    for (const auto& [kind, plant, type] : cases) {
+        const TemporaryFolder folder;
+        const fs::path lockFile = folder.Path() / FolderLock::kFileName;
+        plant(lockFile);
+        LogWatcher log;
+        const auto lock = FolderLock::Take(folder.Path());
+        ASSERT_TRUE(lock) << kind;
+        EXPECT_TRUE(log.Contains(fmt::format("Found {} under the name {}, and kept it as \"Saves.lock.unreadable\"",
+                                             kind, lockFile.string())))
+            << kind;
+        EXPECT_EQ(fs::symlink_status(folder.Path() / "Saves.lock.unreadable").type(), type) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lockFile))) << kind;
+        // The new file is the one locked: a copy that can only lock the file is kept out.
+        chmod(folder.Path().c_str(), 0303);
+        EXPECT_FALSE(AnotherProcessCanTake(folder.Path(), true)) << kind;
+        chmod(folder.Path().c_str(), 0700);
+    }
+    std::ifstream file(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "the player's");
+}
+
 constexpr int kCannotFilter = 3;
 
 /// Makes every flock() of this process fail as it does on a file system that keeps no locks.
@@ -219,7 +280,76 @@ TEST_F(ATakenFolder, IsNeitherReadNorWritten)
 {
     EXPECT_THROW(GetSystem<DataFolder>().Write("Levels.database", "{}"), Error);
     EXPECT_THROW(GetSystem<DataFolder>().Exists("Levels.database"), Error);
-    EXPECT_TRUE(std::filesystem::is_empty(_temporary.Path()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_temporary.Path()), {}), 1) << "only its lock file";
+}
+
+/// Made before the application that saves in it.
+struct AFolder {
+    TemporaryFolder _temporary;
+};
+
+class AnOwnedFolder : protected AFolder, public EngineTest {
+protected:
+    AnOwnedFolder() : EngineTest({.dataFolder = _temporary.Path()}) {}
+
+    void Save(std::string text)
+    {
+        GetSystem<DataFolder>().Write("Levels.database", std::move(text));
+        GetSystem<DataFolder>().FinishWrites();
+    }
+
+    std::string Saved() const
+    {
+        std::ifstream file(_temporary.Path() / "Levels.database");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+TEST_F(AnOwnedFolder, IsOwnedAgainBeforeTheNextWriteWhenTheFolderOrItsLockFileIsRemoved)
+{
+    namespace fs = std::filesystem;
+    const fs::path lockFile = _temporary.Path() / FolderLock::kFileName;
+    const struct {
+        const char* what;
+        std::function<void()> remove;
+    } cases[] = {
+        {"the lock file", [&] { fs::remove(lockFile); }},
+        {"the lock file, for another",
+         [&] {
+             fs::remove(lockFile);
+             std::ofstream{lockFile};
+         }},
+        {"the lock file, for a folder",
+         [&] {
+             fs::remove(lockFile);
+             fs::create_directory(lockFile);
+         }},
+        {"the folder", [&] { fs::remove_all(_temporary.Path()); }},
+    };
+    for (const auto& [what, remove] : cases) {
+        Save("before");
+        remove();
+        Save(what);
+        EXPECT_EQ(Saved(), what);
+        EXPECT_FALSE(AnotherProcessCanTake(_temporary.Path())) << what;
+        chmod(_temporary.Path().c_str(), 0303);
+        EXPECT_FALSE(AnotherProcessCanTake(_temporary.Path(), true)) << what;
+        chmod(_temporary.Path().c_str(), 0700);
+    }
+    EXPECT_TRUE(_log.Contains("Found a folder under the name " + lockFile.string()));
+    EXPECT_THAT(GetSystem<DataFolder>().List(), testing::ElementsAre("Levels.database"));
+}
+
+TEST_F(AnOwnedFolder, IsNotWrittenOnceAnotherCopyTookItAfterItWasRemoved)
+{
+    Save("before");
+    std::filesystem::remove_all(_temporary.Path());
+    std::filesystem::create_directory(_temporary.Path());
+    const pid_t other = HoldElsewhere(_temporary.Path());
+    Save("after");
+    EXPECT_TRUE(_log.TakeError("Another copy of the game took the save folder"));
+    EXPECT_FALSE(std::filesystem::exists(_temporary.Path() / "Levels.database"));
+    Kill(other);
 }
 
 } // namespace

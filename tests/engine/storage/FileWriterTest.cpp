@@ -198,6 +198,7 @@ TEST_F(FileWriterTest, AJournalLargerThanAnyGroupOrNamingAFileTwiceIsNotFollowed
     };
     for (const Case& journal : cases) {
         std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
         ReplaceFile(path, "old");
         WriteJournal(folder.Path(), journal.lines, journal.count);
 
