@@ -209,6 +209,33 @@ struct Unfinished {
     std::string why;
 };
 
+/// The first draft that a whole journal names and that stands as anything but a plain file, or null. The game writes
+/// every draft as a plain file, so such a journal is none of the game's: moving a link, a pipe or a folder over a
+/// file would lose its text for something that cannot be read.
+const std::string* ForeignDraft(const fs::path& folder, const Pairs& pairs)
+{
+    for (const auto& [draft, name] : pairs) {
+        std::error_code failure;
+        const fs::file_status found = fs::symlink_status(folder / draft, failure);
+        if (fs::exists(found) && !fs::is_regular_file(found))
+            return &draft;
+    }
+    return nullptr;
+}
+
+/// Keeps a journal that can never be finished out of the way, and removes the game's drafts that it names, so that
+/// every file it names is read as it stands. Removing a link or a pipe never follows it, and a folder that holds
+/// anything stays.
+fs::path DropJournal(const fs::path& journal, const Pairs& pairs)
+{
+    const fs::path kept = SetAside(journal, kJournalName);
+    for (const auto& [draft, name] : pairs) {
+        if (IsDraftName(draft))
+            DeleteQuietly(journal.parent_path() / draft);
+    }
+    return kept;
+}
+
 /// Those files of a whole journal whose drafts are still there.
 std::vector<Unfinished> Unpublished(const fs::path& folder, const Pairs& pairs, std::string_view why)
 {
@@ -243,7 +270,7 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
 
 /// A group whose renames failed leaves its journal behind, and the next group finishes it before it starts: it
 /// cannot start while it stands, or a launch would finish one group without the other.
-void FinishEarlierGroup(const fs::path& journal)
+void FinishEarlierGroup(const fs::path& journal, std::vector<std::string>& told)
 try {
     std::error_code failure;
     if (!fs::is_regular_file(fs::symlink_status(journal, failure)))
@@ -251,6 +278,13 @@ try {
     const std::optional<Pairs> pairs = ParseJournal(ReadPlainFile(journal, kMaxJournalBytes));
     if (!pairs)
         return; // none that the game wrote, and the new journal takes its place
+    if (const std::string* draft = ForeignDraft(journal.parent_path(), *pairs)) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        told.push_back(fmt::format("The journal of an earlier group of writes, {}, names \"{}\", which is no draft "
+                                   "the game wrote: every file stays as it stands, and the journal is kept as \"{}\"",
+                                   journal.string(), *draft, kept.filename().string()));
+        return;
+    }
     std::vector<std::string> finished;
     const std::vector<Unfinished> unfinished = FinishJournal(journal.parent_path(), *pairs, finished);
     if (!unfinished.empty())
@@ -281,6 +315,15 @@ void RecoverJournal(const fs::path& journal, Recovery& recovery)
     if (!pairs) {
         recovery.done.push_back("Dropped a group of writes that an interruption left unfinished");
         DeleteQuietly(journal);
+        return;
+    }
+    // Checked before any draft is moved, so that none of the group lands without the rest.
+    if (const std::string* draft = ForeignDraft(journal.parent_path(), *pairs)) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        recovery.faults.push_back(fmt::format("The journal of an interrupted group of writes, {}, names \"{}\", which "
+                                              "is no draft the game wrote: every file stays as it stands, and the "
+                                              "journal is kept as \"{}\"",
+                                              journal.string(), *draft, kept.filename().string()));
         return;
     }
     // Where a draft cannot be moved into place, as on a folder that takes no writes, the journal stays for a later
@@ -332,7 +375,7 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
     std::vector<std::string>& found = told ? *told : unasked;
     const fs::path folder = files.front().path.parent_path();
     const fs::path journal = folder / kJournalName;
-    FinishEarlierGroup(journal);
+    FinishEarlierGroup(journal, found);
     std::string failures;
     const auto fail = [&](const fs::path& path, const std::system_error& error) {
         failures += fmt::format("{}Could not write {}: {}", failures.empty() ? "" : "; ", path.string(),
