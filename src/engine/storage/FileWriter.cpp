@@ -207,7 +207,18 @@ struct Unfinished {
     std::string name;
     fs::path draft;
     std::string why;
+    /// As on a folder that takes no writes, or on a full disk: a later launch may move it. Any other failure, such as
+    /// a name that no rename can replace, stands in the way of every launch after it as well.
+    bool isRefused = true;
 };
+
+/// Whether a move failed for want of a folder that takes writes, rather than for what stands under the names.
+bool IsRefused(const std::error_code& code)
+{
+    return code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+           code == std::errc::read_only_file_system || code == std::errc::no_space_on_device ||
+           code == std::error_condition(EDQUOT, std::generic_category());
+}
 
 /// The first draft that a whole journal names and that stands as anything but a plain file, or null. The game writes
 /// every draft as a plain file, so such a journal is none of the game's: moving a link, a pipe or a folder over a
@@ -260,6 +271,7 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
             done.push_back(fmt::format("Finished writing {} after an interruption", left.name));
         } catch (const std::system_error& error) {
             left.why = error.code().message();
+            left.isRefused = IsRefused(error.code());
             unfinished.push_back(std::move(left));
         }
     }
@@ -269,7 +281,8 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
 }
 
 /// A group whose renames failed leaves its journal behind, and the next group finishes it before it starts: it
-/// cannot start while it stands, or a launch would finish one group without the other.
+/// cannot start while it stands, or a launch would finish one group without the other. One that no launch could
+/// finish either is set aside, and told of, so that it stops no group after it.
 void FinishEarlierGroup(const fs::path& journal, std::vector<std::string>& told)
 try {
     std::error_code failure;
@@ -287,8 +300,16 @@ try {
     }
     std::vector<std::string> finished;
     const std::vector<Unfinished> unfinished = FinishJournal(journal.parent_path(), *pairs, finished);
-    if (!unfinished.empty())
+    if (std::ranges::any_of(unfinished, &Unfinished::isRefused))
         throw Error("{} could not be moved into place ({})", unfinished.front().draft.string(), unfinished.front().why);
+    if (!unfinished.empty()) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        told.push_back(fmt::format("Could not finish writing {} after an earlier group of writes ({}), on a folder "
+                                   "that takes writes: it stays as it stands, and the journal {} is kept as \"{}\"",
+                                   unfinished.front().name, unfinished.front().why, journal.string(),
+                                   kept.filename().string()));
+        return;
+    }
     DeleteQuietly(journal);
 } catch (const std::exception& error) {
     throw Error("Could not write {}: the group of writes before it cannot be finished: {}", journal.string(),
@@ -335,6 +356,17 @@ void RecoverJournal(const fs::path& journal, Recovery& recovery)
     } catch (const std::exception& error) {
         // A fault such as running out of memory is the journal's, not that of a file it names.
         unfinished = Unpublished(journal.parent_path(), *pairs, error.what());
+    }
+    // On a folder that takes writes, a journal that cannot be finished now never can be: kept, it would stop every
+    // group after it.
+    if (!unfinished.empty() && std::ranges::none_of(unfinished, &Unfinished::isRefused)) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        recovery.faults.push_back(fmt::format("Could not finish writing {} after an interruption ({}), on a folder "
+                                              "that takes writes: it stays as it stands, and the journal {} is kept "
+                                              "as \"{}\"",
+                                              unfinished.front().name, unfinished.front().why, journal.string(),
+                                              kept.filename().string()));
+        return;
     }
     for (const Unfinished& left : unfinished) {
         recovery.faults.push_back(fmt::format("Could not finish writing {} after an interruption ({}): it is read "

@@ -344,6 +344,61 @@ TEST_F(FileWriterTest, AJournalNamingAnythingButAPlainFileAsADraftIsSetAsideAndE
     }
 }
 
+int failingError = 0;
+
+void FailTheLevelsDraftsRename(FileOperation operation, const std::filesystem::path& path)
+{
+    if (operation == FileOperation::Rename && path.filename() == "Levels.database.12345.tmp")
+        throw std::system_error(failingError, std::generic_category());
+}
+
+TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTakesNoWrites)
+{
+    const std::filesystem::path levels = folder.Path() / "Levels.database";
+    struct Case {
+        std::string_view name;
+        int error;
+        bool isKept; // and its files read from their drafts until a group finishes it
+    };
+    const Case cases[] = {
+        {"no rename can replace the name", EISDIR, false},
+        {"the folder takes no writes", EACCES, true},
+        {"the folder is on a read-only disk", EROFS, true},
+    };
+    for (const bool byLaunch : {true, false}) {
+        for (const Case& failure : cases) {
+            const std::string round = fmt::format("{} {}", failure.name, byLaunch ? "at launch" : "by the next group");
+            LeaveAJournalOfCoinsAndLevels(folder.Path());
+            std::ofstream(folder.Path() / "Levels.database.12345.tmp") << "new";
+            failingError = failure.error;
+            SetFileOperationHook(&FailTheLevelsDraftsRename);
+
+            Finished finished;
+            if (failure.isKept && !byLaunch)
+                EXPECT_THROW(FinishTheJournalIn(folder.Path(), byLaunch), Error) << round;
+            else
+                finished = FinishTheJournalIn(folder.Path(), byLaunch);
+            SetFileOperationHook(nullptr);
+
+            EXPECT_EQ(std::filesystem::exists(folder.Path() / "Saves.journal"), failure.isKept) << round;
+            EXPECT_EQ(finished.recovery.redirects.contains("Levels.database"), failure.isKept && byLaunch) << round;
+            if (!failure.isKept) {
+                EXPECT_THAT(finished.told,
+                            testing::ElementsAre(testing::HasSubstr("kept as \"Saves.journal.unreadable\"")))
+                    << round;
+            }
+            // Once the folder takes writes again, the group after it saves, and finishes a journal that was kept.
+            ReplaceFiles({{folder.Path() / "Player Name.database", "Ada"}});
+            EXPECT_EQ(TextOf(folder.Path() / "Coins.database"), "40") << round;
+            EXPECT_EQ(TextOf(levels), failure.isKept ? "new" : "old") << round;
+            std::vector<std::string> left = {"Coins.database", "Levels.database", "Player Name.database"};
+            if (!failure.isKept)
+                left.emplace_back("Saves.journal.unreadable");
+            EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAreArray(left)) << round;
+        }
+    }
+}
+
 TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
 {
     const std::filesystem::path journal = folder.Path() / "Saves.journal", coins = folder.Path() / "Coins.database";
