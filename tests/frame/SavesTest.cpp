@@ -328,6 +328,28 @@ TEST_F(Saves, WhatAFullDiskRefusedLandsWithTheNextWriteOrThePause)
     EXPECT_EQ(onDisk("Upgrades"), "2");
 }
 
+TEST_F(Saves, ADraftReadForItsKeyThatCannotBeParsedIsSetAsideAndNotTheKeysOwnFile)
+{
+    using Counts = std::map<std::string, int>;
+    const std::filesystem::path folder = _application.Settings().dataFolder;
+    LeaveAGroupHalfPublished(folder);
+    std::ofstream(folder / "DailyTasks.database.12345.tmp") << R"({"Claimed": )";
+    {
+        const HookedFileOperations readOnly(&FailEveryWriteAndRename);
+        EXPECT_FALSE(_store.Load<Counts>("DailyTasks", SaveProfile::Plain));
+        EXPECT_TRUE(_log.TakeError("it is read from \"DailyTasks.database.12345.tmp\""));
+        EXPECT_TRUE(_log.TakeError("kept as \"DailyTasks.unreadable\""));
+        EXPECT_FALSE(_store.Contain("DailyTasks"));
+    }
+
+    _store.ProvideImmediatly("Playtime", "120");
+    _folder.FinishWrites();
+    EXPECT_EQ(_folder.Read("DailyTasks.unreadable"), R"({"Claimed": )");
+    EXPECT_EQ(_folder.Read("DailyTasks.database"), R"({"Claimed": 0})");
+    EXPECT_THAT(_folder.List(), ElementsAre("DailyTasks.database", "DailyTasks.unreadable", "Inventories.database",
+                                            "Playtime.database"));
+}
+
 TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)
 {
     GetSystem<Preferences>().Set("Music", "off");

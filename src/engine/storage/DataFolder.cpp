@@ -73,7 +73,15 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
 
 void DataFolder::Rename(std::string_view name, std::string_view newName)
 {
-    fs::rename(SettledPath(name), SettledPath(newName));
+    const fs::path renamed = SettledPath(newName);
+    // A file read from its draft is renamed there: what proved unreadable is the draft, and the settled text beside it
+    // stays for when the journal is finished or dropped.
+    if (const fs::path* draft = Redirected(name)) {
+        fs::rename(*draft, renamed);
+        _redirects.erase(_redirects.find(name));
+        return;
+    }
+    fs::rename(SettledPath(name), renamed);
 }
 
 void DataFolder::Delete(std::string_view name)

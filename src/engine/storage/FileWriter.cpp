@@ -207,7 +207,45 @@ struct Unfinished {
     std::string name;
     fs::path draft;
     std::string why;
+    /// As on a folder that takes no writes, or on a full disk: a later launch may move it. Any other failure, such as
+    /// a name that no rename can replace, stands in the way of every launch after it as well.
+    bool isRefused = true;
 };
+
+/// Whether a move failed for want of a folder that takes writes, rather than for what stands under the names.
+bool IsRefused(const std::error_code& code)
+{
+    return code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+           code == std::errc::read_only_file_system || code == std::errc::no_space_on_device ||
+           code == std::error_condition(EDQUOT, std::generic_category());
+}
+
+/// The first draft that a whole journal names and that stands as anything but a plain file, or null. The game writes
+/// every draft as a plain file, so such a journal is none of the game's: moving a link, a pipe or a folder over a
+/// file would lose its text for something that cannot be read.
+const std::string* ForeignDraft(const fs::path& folder, const Pairs& pairs)
+{
+    for (const auto& [draft, name] : pairs) {
+        std::error_code failure;
+        const fs::file_status found = fs::symlink_status(folder / draft, failure);
+        if (fs::exists(found) && !fs::is_regular_file(found))
+            return &draft;
+    }
+    return nullptr;
+}
+
+/// Keeps a journal that can never be finished out of the way, and removes the game's drafts that it names, so that
+/// every file it names is read as it stands. Removing a link or a pipe never follows it, and a folder that holds
+/// anything stays.
+fs::path DropJournal(const fs::path& journal, const Pairs& pairs)
+{
+    const fs::path kept = SetAside(journal, kJournalName);
+    for (const auto& [draft, name] : pairs) {
+        if (IsDraftName(draft))
+            DeleteQuietly(journal.parent_path() / draft);
+    }
+    return kept;
+}
 
 /// Those files of a whole journal whose drafts are still there.
 std::vector<Unfinished> Unpublished(const fs::path& folder, const Pairs& pairs, std::string_view why)
@@ -233,6 +271,7 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
             done.push_back(fmt::format("Finished writing {} after an interruption", left.name));
         } catch (const std::system_error& error) {
             left.why = error.code().message();
+            left.isRefused = IsRefused(error.code());
             unfinished.push_back(std::move(left));
         }
     }
@@ -242,8 +281,9 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
 }
 
 /// A group whose renames failed leaves its journal behind, and the next group finishes it before it starts: it
-/// cannot start while it stands, or a launch would finish one group without the other.
-void FinishEarlierGroup(const fs::path& journal)
+/// cannot start while it stands, or a launch would finish one group without the other. One that no launch could
+/// finish either is set aside, and told of, so that it stops no group after it.
+void FinishEarlierGroup(const fs::path& journal, std::vector<std::string>& told)
 try {
     std::error_code failure;
     if (!fs::is_regular_file(fs::symlink_status(journal, failure)))
@@ -251,10 +291,25 @@ try {
     const std::optional<Pairs> pairs = ParseJournal(ReadPlainFile(journal, kMaxJournalBytes));
     if (!pairs)
         return; // none that the game wrote, and the new journal takes its place
+    if (const std::string* draft = ForeignDraft(journal.parent_path(), *pairs)) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        told.push_back(fmt::format("The journal of an earlier group of writes, {}, names \"{}\", which is no draft "
+                                   "the game wrote: every file stays as it stands, and the journal is kept as \"{}\"",
+                                   journal.string(), *draft, kept.filename().string()));
+        return;
+    }
     std::vector<std::string> finished;
     const std::vector<Unfinished> unfinished = FinishJournal(journal.parent_path(), *pairs, finished);
-    if (!unfinished.empty())
+    if (std::ranges::any_of(unfinished, &Unfinished::isRefused))
         throw Error("{} could not be moved into place ({})", unfinished.front().draft.string(), unfinished.front().why);
+    if (!unfinished.empty()) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        told.push_back(fmt::format("Could not finish writing {} after an earlier group of writes ({}), on a folder "
+                                   "that takes writes: it stays as it stands, and the journal {} is kept as \"{}\"",
+                                   unfinished.front().name, unfinished.front().why, journal.string(),
+                                   kept.filename().string()));
+        return;
+    }
     DeleteQuietly(journal);
 } catch (const std::exception& error) {
     throw Error("Could not write {}: the group of writes before it cannot be finished: {}", journal.string(),
@@ -283,6 +338,15 @@ void RecoverJournal(const fs::path& journal, Recovery& recovery)
         DeleteQuietly(journal);
         return;
     }
+    // Checked before any draft is moved, so that none of the group lands without the rest.
+    if (const std::string* draft = ForeignDraft(journal.parent_path(), *pairs)) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        recovery.faults.push_back(fmt::format("The journal of an interrupted group of writes, {}, names \"{}\", which "
+                                              "is no draft the game wrote: every file stays as it stands, and the "
+                                              "journal is kept as \"{}\"",
+                                              journal.string(), *draft, kept.filename().string()));
+        return;
+    }
     // Where a draft cannot be moved into place, as on a folder that takes no writes, the journal stays for a later
     // launch, and its files are read from their drafts: so none is read as it was before the action while another
     // is read as it is after it.
@@ -292,6 +356,17 @@ void RecoverJournal(const fs::path& journal, Recovery& recovery)
     } catch (const std::exception& error) {
         // A fault such as running out of memory is the journal's, not that of a file it names.
         unfinished = Unpublished(journal.parent_path(), *pairs, error.what());
+    }
+    // On a folder that takes writes, a journal that cannot be finished now never can be: kept, it would stop every
+    // group after it.
+    if (!unfinished.empty() && std::ranges::none_of(unfinished, &Unfinished::isRefused)) {
+        const fs::path kept = DropJournal(journal, *pairs);
+        recovery.faults.push_back(fmt::format("Could not finish writing {} after an interruption ({}), on a folder "
+                                              "that takes writes: it stays as it stands, and the journal {} is kept "
+                                              "as \"{}\"",
+                                              unfinished.front().name, unfinished.front().why, journal.string(),
+                                              kept.filename().string()));
+        return;
     }
     for (const Unfinished& left : unfinished) {
         recovery.faults.push_back(fmt::format("Could not finish writing {} after an interruption ({}): it is read "
@@ -339,7 +414,7 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
     std::vector<std::string>& found = told ? *told : unasked;
     const fs::path folder = files.front().path.parent_path();
     const fs::path journal = folder / kJournalName;
-    FinishEarlierGroup(journal);
+    FinishEarlierGroup(journal, found);
     std::string failures;
     const auto fail = [&](const fs::path& path, const std::system_error& error) {
         failures += fmt::format("{}Could not write {}: {}", failures.empty() ? "" : "; ", path.string(),

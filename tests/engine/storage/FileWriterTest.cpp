@@ -345,6 +345,133 @@ TEST_F(FileWriterTest, AnEmptyGroupLandsWhatFailedAndAForgottenFileStaysAway)
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database"));
 }
 
+/// What the next launch, or the next group before it starts, made of a journal left behind.
+struct Finished {
+    Recovery recovery;
+    std::vector<std::string> told; // the launch's faults, or what the group found in the way
+};
+
+Finished FinishTheJournalIn(const std::filesystem::path& folder, bool byLaunch)
+{
+    Finished finished;
+    if (byLaunch) {
+        finished.recovery = RecoverFolder(folder);
+        finished.told = finished.recovery.faults;
+    } else {
+        ReplaceFiles({{folder / "Player Name.database", "Ada"}}, &finished.told);
+    }
+    return finished;
+}
+
+/// Stars paid and levels won in one group that stopped before either was moved into place.
+void LeaveAJournalOfCoinsAndLevels(const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    ReplaceFiles({{folder / "Coins.database", "20"}, {folder / "Levels.database", "old"}});
+    std::ofstream(folder / "Coins.database.12345.tmp") << "40";
+    std::ofstream(folder / "Saves.journal") << "Coins.database.12345.tmp\tCoins.database\n"
+                                               "Levels.database.12345.tmp\tLevels.database\nend 2\n";
+}
+
+TEST_F(FileWriterTest, AJournalNamingAnythingButAPlainFileAsADraftIsSetAsideAndEveryKeyStays)
+{
+    const TemporaryFolder outside;
+    const std::filesystem::path elsewhere = outside.Path() / "Elsewhere.txt";
+    const std::filesystem::path levels = folder.Path() / "Levels.database";
+    const std::filesystem::path draft = folder.Path() / "Levels.database.12345.tmp";
+    struct Case {
+        std::string_view name;
+        std::function<void()> plant;
+        bool isLeft; // a folder that holds anything is not removed, and never entered
+    };
+    const Case cases[] = {
+        {"a link", [&] { std::filesystem::create_symlink(elsewhere, draft); }, false},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); }, false},
+        {"a folder", [&] { std::filesystem::create_directories(draft / "inside"); }, true},
+    };
+    for (const bool byLaunch : {true, false}) {
+        for (const Case& planted : cases) {
+            const std::string round = fmt::format("{} {}", planted.name, byLaunch ? "at launch" : "by the next group");
+            LeaveAJournalOfCoinsAndLevels(folder.Path());
+            std::ofstream(elsewhere) << "the player's own";
+            planted.plant();
+
+            const Finished finished = FinishTheJournalIn(folder.Path(), byLaunch);
+
+            EXPECT_EQ(TextOf(folder.Path() / "Coins.database"), "20") << round;
+            // Not read otherwise: a pipe would stall the test.
+            const bool isPlain = std::filesystem::is_regular_file(std::filesystem::symlink_status(levels));
+            EXPECT_EQ(isPlain ? TextOf(levels) : "not a plain file", "old") << round;
+            EXPECT_EQ(TextOf(elsewhere), "the player's own") << round;
+            EXPECT_THAT(finished.recovery.redirects, testing::IsEmpty()) << round;
+            EXPECT_THAT(finished.told, testing::ElementsAre(testing::HasSubstr("kept as \"Saves.journal.unreadable\"")))
+                << round;
+            std::vector<std::string> left = {"Coins.database", "Levels.database", "Saves.journal.unreadable"};
+            if (planted.isLeft)
+                left.insert(left.begin() + 2, "Levels.database.12345.tmp");
+            if (!byLaunch)
+                left.insert(left.end() - 1, "Player Name.database");
+            EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAreArray(left)) << round;
+        }
+    }
+}
+
+int failingError = 0;
+
+void FailTheLevelsDraftsRename(FileOperation operation, const std::filesystem::path& path)
+{
+    if (operation == FileOperation::Rename && path.filename() == "Levels.database.12345.tmp")
+        throw std::system_error(failingError, std::generic_category());
+}
+
+TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTakesNoWrites)
+{
+    const std::filesystem::path levels = folder.Path() / "Levels.database";
+    struct Case {
+        std::string_view name;
+        int error;
+        bool isKept; // and its files read from their drafts until a group finishes it
+    };
+    const Case cases[] = {
+        {"no rename can replace the name", EISDIR, false},
+        {"the folder takes no writes", EACCES, true},
+        {"the folder is on a read-only disk", EROFS, true},
+    };
+    for (const bool byLaunch : {true, false}) {
+        for (const Case& failure : cases) {
+            const std::string round = fmt::format("{} {}", failure.name, byLaunch ? "at launch" : "by the next group");
+            LeaveAJournalOfCoinsAndLevels(folder.Path());
+            std::ofstream(folder.Path() / "Levels.database.12345.tmp") << "new";
+            failingError = failure.error;
+            SetFileOperationHook(&FailTheLevelsDraftsRename);
+
+            Finished finished;
+            if (failure.isKept && !byLaunch)
+                EXPECT_THROW(FinishTheJournalIn(folder.Path(), byLaunch), Error) << round;
+            else
+                finished = FinishTheJournalIn(folder.Path(), byLaunch);
+            SetFileOperationHook(nullptr);
+
+            EXPECT_EQ(std::filesystem::exists(folder.Path() / "Saves.journal"), failure.isKept) << round;
+            EXPECT_EQ(finished.recovery.redirects.contains("Levels.database"), failure.isKept && byLaunch) << round;
+            if (!failure.isKept) {
+                EXPECT_THAT(finished.told,
+                            testing::ElementsAre(testing::HasSubstr("kept as \"Saves.journal.unreadable\"")))
+                    << round;
+            }
+            // Once the folder takes writes again, the group after it saves, and finishes a journal that was kept.
+            ReplaceFiles({{folder.Path() / "Player Name.database", "Ada"}});
+            EXPECT_EQ(TextOf(folder.Path() / "Coins.database"), "40") << round;
+            EXPECT_EQ(TextOf(levels), failure.isKept ? "new" : "old") << round;
+            std::vector<std::string> left = {"Coins.database", "Levels.database", "Player Name.database"};
+            if (!failure.isKept)
+                left.emplace_back("Saves.journal.unreadable");
+            EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAreArray(left)) << round;
+        }
+    }
+}
+
 TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
 {
     const std::filesystem::path journal = folder.Path() / "Saves.journal", coins = folder.Path() / "Coins.database";
