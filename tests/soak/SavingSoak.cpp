@@ -1,28 +1,38 @@
 #include "battle/events/GameEvents.h"
+#include "battle/levels/LevelsManager.h"
+#include "economy/cases/CasesManager.h"
+#include "economy/inventories/InventoriesManager.h"
+#include "economy/items/Item.h"
 #include "economy/offers/OffersManager.h"
 #include "economy/purchases/Prices.h"
 #include "economy/talents/TalentsManager.h"
+#include "economy/tokens/TokensManager.h"
 #include "economy/upgrades/UpgradeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Folders.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 #include "frame/events/EventsManager.h"
+#include "progression/tasks/Task.h"
 #include "progression/tasks/TasksManager.h"
 #include "soak/Soak.h"
 #include "support/TemporaryFolder.h"
 #include "support/game/MenuGame.h"
 #include "support/game/TouchPlayer.h"
 
+#include <atomic>
 #include <csignal>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <span>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace game {
@@ -125,7 +135,13 @@ struct Action {
     std::vector<std::string> keys;
     void (*prepare)(MenuGame&);
     void (*act)(MenuGame&);
+    /// For one that a player can take only once: whether it has been.
+    bool (*isTaken)(const MenuGame&) = nullptr;
+    /// Back to the menu, after one that leaves it.
+    void (*leave)(MenuGame&) = nullptr;
 };
+
+constexpr char kWelcomeGift[] = "data/offers/shop#Welcome Gift";
 
 void Win(MenuGame& game)
 {
@@ -144,6 +160,16 @@ void Take(MenuGame& game, const char* offer)
     game.Await(game.Get<OffersManager>().TryExecute(GetSystem<Assets>().Load<OfferData>(offer)));
 }
 
+bool IsWelcomeGiftTaken(const MenuGame& game)
+{
+    return game.Get<OffersManager>().CheckExecution(GetSystem<Assets>().Load<OfferData>(kWelcomeGift)->UniqueId());
+}
+
+bool IsTheFirstDailyTaskClaimed(const MenuGame& game)
+{
+    return game.Get<DailyTasksManager>().ActualTasksConfig()->Tasks().at(0)->IsClaimed();
+}
+
 const Action kActions[] = {
     {"claiming a daily task",
      {"Inventories", "DailyTasks"},
@@ -152,7 +178,8 @@ const Action kActions[] = {
          auto& board = game.Get<DailyTasksManager>();
          if (!board.TryClaimTask(board.ActualTasksConfig()->Tasks().at(0)))
              throw Error("The first daily task cannot be claimed");
-     }},
+     },
+     IsTheFirstDailyTaskClaimed},
     {"buying the general upgrade that reaches a talent",
      {"Inventories", "Upgrades", "Talents"},
      [](MenuGame& game) {
@@ -166,7 +193,8 @@ const Action kActions[] = {
     {"taking the welcome gift",
      {"Inventories", "Offers"},
      nullptr,
-     [](MenuGame& game) { Take(game, "data/offers/shop#Welcome Gift"); }},
+     [](MenuGame& game) { Take(game, kWelcomeGift); },
+     IsWelcomeGiftTaken},
     {"buying a case",
      {"Inventories", "OpenedCasesCount"},
      [](MenuGame& game) { game.Give("Coins", 5000); },
@@ -174,7 +202,12 @@ const Action kActions[] = {
     {"winning a battle",
      {"Inventories", "Levels"},
      [](MenuGame& game) { game.StartBattle(); },
-     [](MenuGame& game) { game.EndBattle(true); }},
+     [](MenuGame& game) { game.EndBattle(true); },
+     nullptr,
+     [](MenuGame& game) {
+         game.LeaveResult();
+         game.ClaimUnlocks();
+     }},
 };
 
 int operationsLeft = 0;
@@ -449,6 +482,204 @@ TEST(Soak, AFolderThatTakesNoWritesIsToldOfAndPlayedOn)
         });
         std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
         EXPECT_EQ(code, kWorks) << restricted.name;
+    }
+}
+
+/// What the actions change, as the player sees it, each under a name of its own: so that a launch can be held
+/// against what the round before it showed, and what differs be told.
+using Standing = std::map<std::string, std::string>;
+
+Standing StandingOf(const MenuGame& game)
+{
+    Standing standing;
+    for (const auto& [id, item] : *game.Get<InventoriesManager>().GetItems("Default"))
+        standing[id] = fmt::format("{}", item->Amount());
+    standing["welcome gift"] = IsWelcomeGiftTaken(game) ? "taken" : "offered";
+    standing["welcome gift token"] = fmt::format("{}", game.Get<TokensManager>().GetTokenAmount("Welcome Gift"));
+    std::string& claimed = standing["daily tasks claimed"];
+    for (const auto& task : game.Get<DailyTasksManager>().ActualTasksConfig()->Tasks())
+        claimed += task->IsClaimed() ? 'x' : '-';
+    const auto& cases = game.Get<CasesManager>();
+    std::vector<std::string> opened;
+    for (const auto& [id, count] : cases.CasesOpeningsCounts())
+        opened.push_back(fmt::format("{} {}", id, count));
+    standing["cases bought"] = fmt::format("{}", opened);
+    standing["road cases"] = fmt::format("{}", cases.OpenedLevelingCases());
+    const auto& talents = game.Get<TalentsManager>();
+    standing["general upgrade"] =
+        fmt::format("{}", game.Get<UpgradeManager>().GetUpgradeLevel(talents.GeneralCharacteristicUpgradeKey()));
+    standing["talent step"] = fmt::format("{}", talents.GetCurrentStep());
+    standing["talents"] = fmt::format("{}", talents.ActiveTalents());
+    standing["campaign level"] = fmt::format("{}", game.Get<LevelsManager>().LastTotalLevel());
+    return standing;
+}
+
+void Keep(const Standing& standing, const std::filesystem::path& path)
+{
+    std::ofstream file(path);
+    for (const auto& [name, value] : standing)
+        file << name << '\t' << value << '\n';
+}
+
+Standing Kept(const std::filesystem::path& path)
+{
+    Standing standing;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t tab = line.find('\t');
+        standing[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return standing;
+}
+
+/// Each difference, as "Coins: 369, where 269 was shown".
+std::string Differences(const Standing& found, const Standing& shown)
+{
+    std::string differences;
+    Standing names = found;
+    names.insert(shown.begin(), shown.end());
+    for (const auto& [name, ignored] : names) {
+        const auto valueIn = [&](const Standing& standing) {
+            const auto value = standing.find(name);
+            return value == standing.end() ? std::string("(none)") : value->second;
+        };
+        if (valueIn(found) != valueIn(shown))
+            differences += fmt::format("\n  {}: {}, where {} was shown", name, valueIn(found), valueIn(shown));
+    }
+    return differences;
+}
+
+/// Plays one of the actions that can be played now, and lets what it saves be handed to the disk.
+void PlayAny(MenuGame& game, RandomStream& random)
+{
+    std::vector<const Action*> playable;
+    for (const Action& action : kActions) {
+        if (!action.isTaken || !action.isTaken(game))
+            playable.push_back(&action);
+    }
+    const Action& action = *playable[random.Range(0, static_cast<int>(playable.size()))];
+    if (action.prepare) {
+        action.prepare(game);
+        game.RunSeconds(2);
+    }
+    action.act(game);
+    game.RunSeconds(2);
+    if (action.leave)
+        action.leave(game);
+    game.RunSeconds(2);
+}
+
+/// How a round of play whose writes fail ends.
+enum class Ending {
+    Recovers,        // the writes succeed again for one more action, and the game quits
+    RecoversAndDies, // the same, but the process is killed after it, so no quit save helps
+    QuitSaves,       // they fail until the quit, whose save succeeds
+    QuitFailsToo,    // every write fails, the quit's too
+};
+constexpr int kEndings = 4;
+constexpr std::string_view kEndingNames[kEndings] = {"writes recovered, then a quit", "writes recovered, then a kill",
+                                                     "writes failed until the quit saved",
+                                                     "every write failed, the quit's too"};
+
+/// The chance that each file operation fails as on a full disk, while `FailAtRandom` is the hook.
+std::atomic<float> failingChance = 0;
+RandomStream failureDraws; // only ever drawn from on the writer's thread
+
+void FailAtRandom(FileOperation, const std::filesystem::path&)
+{
+    // A draw for every operation, failing or not, so that the seed replays the same failures.
+    if (failureDraws.Value() < failingChance || failingChance >= 1)
+        throw std::system_error(ENOSPC, std::generic_category());
+}
+
+struct Round {
+    std::uint64_t seed; // of its actions and failures
+    int actions;        // played while writes fail
+    Ending ending;
+};
+
+/// Plays a round on the folder: a launch, actions while writes fail, and an end. Leaves in `looks` what it found at the
+/// launch ("found"), what it showed when its writes began to fail ("before") and what it showed last ("last").
+int PlayWhileWritesFail(const std::filesystem::path& folder, std::uint32_t seed, const Round& round,
+                        const std::filesystem::path& looks)
+{
+    MenuGame game({}, In(folder, seed));
+    game.WaitForMenu();
+    Keep(StandingOf(game), looks / "found");
+    game.ClaimUnlocks();
+    game.RunSeconds(2);
+    GetSystem<DataFolder>().FinishWrites();
+    Keep(StandingOf(game), looks / "before");
+
+    RandomStream random(round.seed);
+    failureDraws = RandomStream(random.NextBits());
+    // Some rounds fail every write, as a full disk does, and others now and then.
+    const bool failsAll = round.ending == Ending::QuitFailsToo || random.Range(0, 3) == 0;
+    failingChance = failsAll ? 1 : random.Range(0.2f, 0.9f);
+    SetFileOperationHook(&FailAtRandom);
+    for (int action = 0; action < round.actions; ++action)
+        PlayAny(game, random);
+    if (round.ending == Ending::Recovers || round.ending == Ending::RecoversAndDies) {
+        failingChance = 0;
+        PlayAny(game, random);
+    }
+    Keep(StandingOf(game), looks / "last");
+    if (round.ending == Ending::RecoversAndDies) {
+        GetSystem<DataFolder>().FinishWrites();
+        raise(SIGKILL);
+    }
+    if (round.ending == Ending::QuitSaves)
+        failingChance = 0;
+    game.Quit();
+    SetFileOperationHook(nullptr);
+
+    const auto errors = game.Logs().TakeErrors();
+    const auto isOfAFailedWrite = [](const std::string& error) {
+        return error.find("Could not write") != std::string::npos;
+    };
+    for (const std::string& error : errors) {
+        if (!isOfAFailedWrite(error))
+            fmt::print(stderr, "{}\n", error);
+    }
+    return std::ranges::all_of(errors, isOfAFailedWrite) ? kWorks : kLoggedAnError;
+}
+
+TEST(Soak, WritesThatFailAtRandomWhilePlayingLoseNothingAndPayNothingTwice)
+{
+    for (const std::uint32_t seed : Soak::Seeds(Soak::Pick(1u, 40u))) {
+        // Said first, so that a sanitizer's report, which ends the process, also names the seed.
+        fmt::print("seed {}\n", seed);
+        std::fflush(stdout);
+        TemporaryFolder root;
+        const std::filesystem::path folder = root.Path() / "saves", looks = root.Path() / "looks";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(looks);
+        SavedGame::AtLevel(3).WriteTo(folder);
+        RandomStream random(seed);
+        const int rounds = Soak::Pick(3, 10);
+        std::optional<Standing> shown;
+        std::string_view ended;
+        // The last launch only looks at what the one before it left.
+        for (int number = 1; number <= rounds + 1; ++number) {
+            const bool isLooking = number > rounds;
+            const Round round{random.NextBits(), isLooking ? 0 : random.Range(1, 5),
+                              isLooking ? Ending::QuitSaves : static_cast<Ending>(random.Range(0, kEndings))};
+            const int code = InChild([&] { return PlayWhileWritesFail(folder, seed, round, looks); });
+            const std::string replay =
+                fmt::format("\nseed {}; replay it with MERGEHOLD_SOAK_SEED={} ./dev soak WritesThatFail", seed, seed);
+            ASSERT_EQ(code, round.ending == Ending::RecoversAndDies ? -SIGKILL : kWorks)
+                << "round " << number << replay;
+            if (shown) {
+                const std::string differences = Differences(Kept(looks / "found"), *shown);
+                ASSERT_TRUE(differences.empty()) << "launch " << number << ", after a round in which " << ended
+                                                 << ", found:" << differences << replay;
+            }
+            ASSERT_FALSE(HasSetAsideText(folder)) << "round " << number << replay;
+            shown = Kept(looks / (round.ending == Ending::QuitFailsToo ? "before" : "last"));
+            ended = kEndingNames[static_cast<int>(round.ending)];
+        }
+        fmt::print("seed {}: {} rounds with failing writes, and every next launch found what was shown\n", seed,
+                   rounds);
     }
 }
 
