@@ -92,6 +92,8 @@ const OutOfPlay kOutOfPlay[] = {
     {"Levels", R"({"Tutorial": 1, "Base": 40, "Loop": 2000000000})", LatestLevels, "12 1000000 1000012"},
     {"Levels", R"({"Tutorial": 1, "Base": 12, "Loop": 2147483647})", LatestLevels, "12 1000000 1000012"},
     {"Levels", R"({"Tutorial": 7, "Base": 3, "Loop": -1})", LatestLevels, "3 0 3"},
+    {"Levels", R"({"Tutorial": 1, "Base": 2147483648, "Loop": 3})", LatestLevels, "12 3 15"},
+    {"Levels", R"({"Tutorial": 1, "Base": -1e400, "Loop": 1e400})", LatestLevels, "1 1000000 1000001"},
     {"Waves", R"({"1": -3, "2": 1000000})",
      [](Game& game) {
          return fmt::format("{} {}", game.Get<LevelsManager>().GetLevelWave(1),
@@ -109,6 +111,8 @@ const OutOfPlay kOutOfPlay[] = {
     {"Tokens", R"({"Welcome Gift": -200000000})", WelcomeGifts, "-100000000"},
     {"Tokens", R"({"Welcome Gift": 2147483647})", WelcomeGifts, "100000000"},
     {"Upgrades", R"({"General Upgrade": 2000000000, "Katana Boy": -3})", UpgradeLevels, "10000 0"},
+    {"Upgrades", R"({"General Upgrade": 3, "Katana Boy": 1e10})", UpgradeLevels, "3 10000"},
+    {"Upgrades", R"({"General Upgrade": -2147483649, "Katana Boy": 4})", UpgradeLevels, "0 4"},
 };
 
 TEST(SavedNumbers, EachReaderKeepsWhatItReadsWithinWhatPlayCanProduce)
