@@ -82,6 +82,13 @@ TEST_F(ItemsTest, ACappedReceiverTakesOnlyWhatFits)
     for (const char* itemId : {"Token", "Coins", "Coins"})
         purse->GetComponent<ItemsReceiver>()->Receive(itemId, 5);
     EXPECT_EQ(Listed(purse->GetComponent<MonoItemsContainer>()->GetItems()), "Coins 10;");
+
+    // Beside the lowest that a stack can hold there is more room than an int counts.
+    const auto debtor = Build(R"({"components": {"MonoItemsContainer": {"_items": {"Coins": -2147483648}},
+        "ItemsReceiver": {"_itemsContainer": ".", "_itemsFilter":
+            {"type": "ByAmountItemsFilter", "_itemId": "Coins", "_itemMaxAmount": 10, "_itemsContainer": "."}}}})");
+    debtor->GetComponent<ItemsReceiver>()->Receive("Coins", 5);
+    EXPECT_EQ(Listed(debtor->GetComponent<MonoItemsContainer>()->GetItems()), "Coins -2147483643;");
 }
 
 TEST_F(ItemsTest, AnInventoryStaysBelowItsCapacityAndAnnouncesEachOwnChangeOnce)

@@ -16,17 +16,23 @@ namespace {
 
 using Game = GameDriver;
 
-std::string Coins(const std::string& amount, const std::string& least = "-2147483648",
+std::string Stack(const std::string& id, const std::string& amount, const std::string& least = "-2147483648",
                   const std::string& most = "2147483647")
 {
     return fmt::format(
-        R"({{"Default": {{"Coins": {{"$type": "Implementations.Items.Item, Mergehold", "_attributes": [
+        R"("{0}": {{"$type": "Implementations.Items.Item, Mergehold", "_attributes": [
             {{"Key": {{"$type": "Implementations.Fundamentals.StaticsTag, Mergehold"}},
-              "Value": [{{"$type": "Implementations.Fundamentals.IdAttribute, Mergehold", "_value": "Coins"}}]}},
+              "Value": [{{"$type": "Implementations.Fundamentals.IdAttribute, Mergehold", "_value": "{0}"}}]}},
             {{"Key": {{"$type": "Implementations.Fundamentals.DynamicsTag, Mergehold"}},
-              "Value": [{{"$type": "Implementations.Items.AmountAttribute, Mergehold", "_value": {},
-                         "_minValue": {}, "_maxValue": {}}}]}}]}}}}}})",
-        amount, least, most);
+              "Value": [{{"$type": "Implementations.Items.AmountAttribute, Mergehold", "_value": {1},
+                         "_minValue": {2}, "_maxValue": {3}}}]}}]}})",
+        id, amount, least, most);
+}
+
+std::string Coins(const std::string& amount, const std::string& least = "-2147483648",
+                  const std::string& most = "2147483647")
+{
+    return fmt::format(R"({{"Default": {{{}}}}})", Stack("Coins", amount, least, most));
 }
 
 std::string Bronze(int victories, int plays)
@@ -92,14 +98,14 @@ const OutOfPlay kOutOfPlay[] = {
     {"Levels", R"({"Tutorial": 1, "Base": 40, "Loop": 2000000000})", LatestLevels, "12 1000000 1000012"},
     {"Levels", R"({"Tutorial": 1, "Base": 12, "Loop": 2147483647})", LatestLevels, "12 1000000 1000012"},
     {"Levels", R"({"Tutorial": 7, "Base": 3, "Loop": -1})", LatestLevels, "3 0 3"},
+    {"Levels", R"({"Tutorial": 1, "Base": 2147483648, "Loop": 3})", LatestLevels, "12 3 15"},
+    {"Levels", R"({"Tutorial": 1, "Base": -1e400, "Loop": 1e400})", LatestLevels, "1 1000000 1000001"},
     {"Waves", R"({"1": -3, "2": 1000000})",
      [](Game& game) {
          return fmt::format("{} {}", game.Get<LevelsManager>().GetLevelWave(1),
                             game.Get<LevelsManager>().GetLevelWave(2));
      },
      "0 7"}, // the most waves of any level
-    {"Inventories", Coins("-2000000000"), Amounts, "-1000000000 0"},
-    {"Inventories", Coins("2147483647"), CoinsHeld, "1000000000"},
     {"Inventories", Coins("40", "100", "10"), CoinsHeld, "40"},
     {"Leagues", Bronze(-4, -2), BronzeRecord, "0 of 0"},
     {"Leagues", Bronze(9, 2), BronzeRecord, "2 of 2"},
@@ -109,6 +115,8 @@ const OutOfPlay kOutOfPlay[] = {
     {"Tokens", R"({"Welcome Gift": -200000000})", WelcomeGifts, "-100000000"},
     {"Tokens", R"({"Welcome Gift": 2147483647})", WelcomeGifts, "100000000"},
     {"Upgrades", R"({"General Upgrade": 2000000000, "Katana Boy": -3})", UpgradeLevels, "10000 0"},
+    {"Upgrades", R"({"General Upgrade": 3, "Katana Boy": 1e10})", UpgradeLevels, "3 10000"},
+    {"Upgrades", R"({"General Upgrade": -2147483649, "Katana Boy": 4})", UpgradeLevels, "0 4"},
 };
 
 TEST(SavedNumbers, EachReaderKeepsWhatItReadsWithinWhatPlayCanProduce)
@@ -143,6 +151,24 @@ const Reached kReached[] = {
          inventories.AddItem("Token", -3);
      },
      Amounts, "-30 -3"},
+    {"Inventories",
+     [](Game& game) {
+         InventoriesManager& inventories = game.Get<InventoriesManager>();
+         inventories.AddItem("Coins", INT_MAX);
+         inventories.AddItem("Coins", INT_MAX); // a stack holds no more than an int
+         inventories.RemoveItem("Coins", -1);
+         inventories.AddItem("Token", -inventories.GetItemAmount("Token") - 1'500'000'000);
+     },
+     Amounts, "2147483647 -1500000000"},
+    {"Inventories",
+     [](Game& game) {
+         InventoriesManager& inventories = game.Get<InventoriesManager>();
+         inventories.AddItem("Coins", -inventories.GetItemAmount("Coins"));
+         inventories.AddItem("Coins", INT_MIN);
+         inventories.AddItem("Coins", -5);
+         inventories.AddItem("Token", 1'500'000'000 - inventories.GetItemAmount("Token"));
+     },
+     Amounts, "-2147483648 1500000000"},
     {"Tokens",
      [](Game& game) {
          game.Get<TokensManager>().RegisterToken("Welcome Gift", 2);
@@ -170,6 +196,35 @@ TEST(SavedNumbers, WhatTheRulesReachIsReadBackAsItWasPlayed)
         game.Restart();
         game.RunFrames(2);
         EXPECT_EQ(row.read(game), row.expected) << "after a restart";
+        EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST(SavedNumbers, AStackIsReadAcrossAllOfAnIntAndOnePastItCostsOnlyItself)
+{
+    ManagersOnlyGame game(SavedGame::AtLevel(3));
+    const std::pair<std::string, std::string> cases[] = {
+        {"2147483647", "2147483647"},   {"-2147483648", "-2147483648"}, {"1500000000", "1500000000"},
+        {"-2000000000", "-2000000000"}, {"2147483648", "2147483647"},   {"-2147483649", "-2147483648"},
+        {"1e400", "2147483647"},        {"-1e400", "-2147483648"},      {"3.0e9", "2147483647"},
+    };
+    for (const auto& [saved, read] : cases) {
+        SCOPED_TRACE(saved);
+        const std::string inventories =
+            fmt::format(R"({{"Default": {{{}, {}}}}})", Stack("Coins", saved), Stack("Token", "7"));
+        game.RestartOn(SavedGame::AtLevel(3).With("Inventories", inventories));
+        EXPECT_EQ(Amounts(game), read + " 7");
+        const std::string logged = fmt::format(
+            R"(The save "Inventories" holds {} for "Default.Coins._attributes[1].Value[0]._value", outside )"
+            "-2147483648 to 2147483647: {} is used",
+            saved, read);
+        EXPECT_EQ(game.Logs().TakeError(logged), saved != read);
+        EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty());
+
+        game.Get<InventoriesManager>().AddItem("Token", 1);
+        game.RunFrames(2);
+        game.Restart();
+        EXPECT_EQ(Amounts(game), read + " 8") << "what was kept is saved as kept with the next change";
         EXPECT_THAT(game.Logs().TakeErrors(), testing::IsEmpty());
     }
 }

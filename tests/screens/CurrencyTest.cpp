@@ -75,6 +75,22 @@ TEST_F(Currency, AnItemNeverHeldCountsFromZero)
     EXPECT_EQ(TextOf("Instant Coins/Amount"), "3");
 }
 
+TEST_F(Currency, ACounterCountsUpAcrossAllThatAStackHolds)
+{
+    Wallet().ClearInventory("Default");
+    Wallet().AddItem("Coins", -1000);
+    AddFlights();
+    AddCounter("Coins");
+    RunSeconds(2);
+    ASSERT_EQ(TextOf("Coins/Amount"), "-1000");
+
+    Wallet().AddItem("Coins", INT_MAX);
+    Wallet().AddItem("Coins", 1000);
+    RunUntil([&] { return TextOf("Coins/Amount") == "2147483647"; });
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Coins/Gain"), "+2147483647");
+}
+
 TEST_F(Currency, ABurstWhoseCounterLeftWhileItLoadedGoesBackToItsPool)
 {
     AddFlights();

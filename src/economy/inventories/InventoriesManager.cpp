@@ -6,19 +6,16 @@
 #include "economy/items/ItemsManager.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/Installer.h"
-#include "frame/utilities/SavedNumbers.h"
 
 #include <limits>
 
 namespace game {
 namespace {
 
-/// More of one item than any reward table could pay in a lifetime of play, on either side of nothing, since an add of
-/// a negative amount lowers a stack below it; and far from overflowing a sum or the difference of two stacks.
-constexpr int kMostOfAnItem = 1'000'000'000;
-
-/// Every stack that play makes is unbounded, and holds what play can add to it. Answers whether any was not.
-bool KeepWithinPlay(const std::string& key, auto& inventories)
+/// Every stack that play makes is unbounded, so that it may hold any amount, even below nothing after an add of a
+/// negative amount. Whatever amount a save holds is read as it is: one past what an amount can be is taken at the
+/// nearer end as it is read. Answers whether any stack was bounded.
+bool KeepUnbounded(const std::string& key, auto& inventories)
 {
     constexpr int kLeast = std::numeric_limits<int>::min();
     constexpr int kMost = std::numeric_limits<int>::max();
@@ -34,9 +31,6 @@ bool KeepWithinPlay(const std::string& key, auto& inventories)
                 amount->SetMaxValue(kMost);
                 isChanged = true;
             }
-            const int kept = KeepSavedWithin(amount->Value(), -kMostOfAnItem, kMostOfAnItem, key, what);
-            isChanged = isChanged || kept != amount->Value();
-            amount->SetValue(kept);
         }
     }
     return isChanged;
@@ -62,7 +56,7 @@ void InventoriesManager::Initialize()
     const std::string& key = _inventoriesConfig->InventoryDatabaseKey();
     if (auto saved = _databaseManager->Load<Inventories>(key, SaveProfile::Typed, CheckStacks)) {
         _items = std::move(*saved);
-        if (KeepWithinPlay(key, _items))
+        if (KeepUnbounded(key, _items))
             Save();
     } else {
         GrantInitialItems();

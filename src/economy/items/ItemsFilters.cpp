@@ -60,9 +60,10 @@ ItemList ByAmountItemsFilter::Select(const std::vector<std::string>& itemsIds,
                                      const std::vector<int>& itemsAmounts) const
 {
     ItemList passed;
-    int room = _itemMaxAmount - _itemsContainer->GetItemAmount(_itemId);
+    // A stack may hold any int, so the room left beside it may not fit one.
+    std::int64_t room = std::int64_t{_itemMaxAmount} - _itemsContainer->GetItemAmount(_itemId);
     for (std::size_t i = 0; room > 0 && i < std::min(itemsIds.size(), itemsAmounts.size()); ++i) {
-        const int amount = itemsIds[i] == _itemId ? std::min(itemsAmounts[i], room) : 0;
+        const int amount = itemsIds[i] == _itemId ? static_cast<int>(std::min<std::int64_t>(itemsAmounts[i], room)) : 0;
         passed.push_back(Make<Item>(itemsIds[i], amount));
         room -= std::max(amount, 0);
     }

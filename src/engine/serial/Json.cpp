@@ -60,6 +60,51 @@ std::string MendCharacters(std::string_view text)
     return MendSurrogateEscapes(MendUtf8(text));
 }
 
+/// A save with the numbers that are too large for a double, which the parser refuses, each written as 0; and their
+/// digits, by their place among the save's numbers.
+struct SparedNumbers {
+    std::string text;
+    std::vector<std::pair<std::size_t, std::string>> digits;
+};
+
+/// A number too large for a double in a save may stand where a whole number is read, which then takes the nearer end
+/// of its range: the parser must not refuse the whole save for it. Texts are skipped, and with them their escapes.
+SparedNumbers SpareHugeNumbers(std::string text)
+{
+    SparedNumbers spared;
+    std::size_t copied = 0;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '"') {
+            ++at;
+            while (at < text.size() && text[at] != '"')
+                at += text[at] == '\\' ? 2 : 1;
+            ++at;
+            continue;
+        }
+        if (text[at] != '-' && (text[at] < '0' || text[at] > '9')) {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("+-.eE0123456789", at), text.size());
+        const std::string_view number = std::string_view(text).substr(at, end - at);
+        double value = 0;
+        const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (stop == number.data() + number.size() && error == std::errc::result_out_of_range && IsPastDoubles(number)) {
+            spared.text.append(text, copied, at - copied).append("0");
+            spared.digits.emplace_back(count, number);
+            copied = end;
+        }
+        ++count;
+        at = end;
+    }
+    if (copied == 0)
+        spared.text = std::move(text);
+    else
+        spared.text.append(text, copied);
+    return spared;
+}
+
 struct LineCounter {
     int current = 1;
     int ofLastToken = 1; // the parser looks one character past a number, which may be a line break
@@ -92,8 +137,10 @@ struct CountingIterator {
 
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    TreeBuilder(std::string file, Json::Dialect dialect)
-        : _source(std::make_shared<JsonSource>(JsonSource{std::move(file), {}})), _dialect(dialect)
+    TreeBuilder(std::string file, Json::Dialect dialect, std::vector<std::pair<std::size_t, std::string>> spared = {})
+        : _source(std::make_shared<JsonSource>(JsonSource{std::move(file), {}})),
+          _dialect(dialect),
+          _spared(std::move(spared))
     {}
 
     Json Build(std::string_view text) &&
@@ -107,9 +154,9 @@ public:
 
     bool null() override { return Add(Json::Kind::Null); }
     bool boolean(bool value) override { return Add(Json::Kind::Bool, value ? "true" : "false"); }
-    bool number_integer(number_integer_t value) override { return Add(Json::Kind::Number, std::to_string(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Add(Json::Kind::Number, std::to_string(value)); }
-    bool number_float(number_float_t, const string_t& digits) override { return Add(Json::Kind::Number, digits); }
+    bool number_integer(number_integer_t value) override { return AddNumber(std::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return AddNumber(std::to_string(value)); }
+    bool number_float(number_float_t, const string_t& digits) override { return AddNumber(digits); }
     bool string(string_t& value) override { return Add(Json::Kind::Text, std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(Json::Kind::Object); }
@@ -156,6 +203,14 @@ private:
         return true;
     }
 
+    bool AddNumber(std::string digits)
+    {
+        if (_nextSpared < _spared.size() && _spared[_nextSpared].first == _numbers)
+            digits = std::move(_spared[_nextSpared++].second);
+        ++_numbers;
+        return Add(Json::Kind::Number, std::move(digits));
+    }
+
     bool Open(Json::Kind kind)
     {
         if (_open.size() == Json::kMaxDepth) {
@@ -177,15 +232,44 @@ private:
     Json _root;
     std::vector<Json*> _open;
     std::string _key;
+    std::vector<std::pair<std::size_t, std::string>> _spared;
+    std::size_t _nextSpared = 0;
+    std::size_t _numbers = 0;
 };
 
 } // namespace
 
+// From where its first digit stands and from the exponent: whether that digit counts a positive power of ten.
+bool IsPastDoubles(std::string_view digits)
+{
+    const std::size_t exponentAt = std::min(digits.find_first_of("eE"), digits.size());
+    const std::string_view mantissa = digits.substr(0, exponentAt);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    const auto power =
+        first < point ? static_cast<std::int64_t>(point - first - 1) : -static_cast<std::int64_t>(first - point);
+    if (exponentAt == digits.size())
+        return power > 0;
+    std::string_view written = digits.substr(exponentAt + 1);
+    if (written.starts_with('+'))
+        written.remove_prefix(1);
+    // An exponent too long to read is far beyond any length of mantissa.
+    constexpr std::int64_t kFarthest = std::int64_t{1} << 62;
+    std::int64_t exponent = 0;
+    if (std::from_chars(written.data(), written.data() + written.size(), exponent).ec != std::errc())
+        exponent = written.starts_with('-') ? -kFarthest : kFarthest;
+    return power + std::clamp(exponent, -kFarthest, kFarthest) > 0;
+}
+
 /// Strict text is a save, whose broken characters read as U+FFFD.
 Json Json::Parse(std::string_view text, std::string file, Dialect dialect)
 {
-    if (dialect == Dialect::Strict)
-        return TreeBuilder(std::move(file), dialect).Build(MendCharacters(text));
+    if (dialect == Dialect::Strict) {
+        SparedNumbers spared = SpareHugeNumbers(MendCharacters(text));
+        return TreeBuilder(std::move(file), dialect, std::move(spared.digits)).Build(spared.text);
+    }
     return TreeBuilder(std::move(file), dialect).Build(text);
 }
 

@@ -41,4 +41,8 @@ struct Json {
     std::vector<Json> items; // of an array or object
 };
 
+/// Whether the digits of a number spell one too large for a double, rather than too close to nothing, given that a
+/// double cannot hold it.
+bool IsPastDoubles(std::string_view digits);
+
 } // namespace engine

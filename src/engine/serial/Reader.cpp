@@ -1,11 +1,65 @@
 #include "engine/serial/Reader.h"
 
+#include "engine/core/Log.h"
 #include "engine/math/ParseAll.h"
 #include "engine/serial/Json.h"
 
+#include <charconv>
+#include <cmath>
 #include <fmt/ranges.h>
 
 namespace engine {
+namespace {
+
+enum class Side { Within, Below, Above };
+
+/// Where a number lies against a range: below or above it only when it is whole, however it is written (a double
+/// that is too large for one counts as whole). Within it, too, when it is no whole number.
+Side SideOf(std::string_view digits, std::int64_t min, std::int64_t max)
+{
+    const auto sideOfWhole = [min, max](std::int64_t whole) {
+        return whole < min ? Side::Below : whole > max ? Side::Above : Side::Within;
+    };
+    const char* const end = digits.data() + digits.size();
+    const Side sign = digits.starts_with('-') ? Side::Below : Side::Above;
+    std::int64_t whole = 0;
+    if (const auto [stop, error] = std::from_chars(digits.data(), end, whole); stop == end) {
+        return error == std::errc()                      ? sideOfWhole(whole)
+               : error == std::errc::result_out_of_range ? sign
+                                                         : Side::Within;
+    }
+    double number = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (stop != end)
+        return Side::Within;
+    if (error == std::errc::result_out_of_range)
+        return IsPastDoubles(digits) ? sign : Side::Within;
+    if (error != std::errc() || number != std::trunc(number))
+        return Side::Within;
+    constexpr double kPastInt64 = 0x1p63;
+    return number >= kPastInt64 || number < -kPastInt64 ? sign : sideOfWhole(static_cast<std::int64_t>(number));
+}
+
+/// The way down from a document to one of its values, as "a.b[2].c"; false when the value is not in it.
+bool AppendPath(const Json& from, const Json& wanted, std::string& path)
+{
+    if (&from == &wanted)
+        return true;
+    for (std::size_t i = 0; i < from.items.size(); ++i) {
+        const std::size_t length = path.size();
+        const Json& item = from.items[i];
+        if (from.Is(Json::Kind::Object))
+            path.append(path.empty() ? "" : ".").append(item.key);
+        else
+            path.append(fmt::format("[{}]", i));
+        if (AppendPath(item, wanted, path))
+            return true;
+        path.resize(length);
+    }
+    return false;
+}
+
+} // namespace
 
 bool Reader::IsNull() const
 {
@@ -63,11 +117,28 @@ bool Reader::AsBool() const
 
 std::int64_t Reader::AsInteger(std::int64_t min, std::int64_t max) const
 {
+    if (!IsContent() && IsNumber()) {
+        const Side side = SideOf(Scalar(), min, max);
+        if (side != Side::Within)
+            return KeepSavedAtEnd(side == Side::Below ? min : max, min, max);
+    }
     const auto number = ParseNumber<std::int64_t>("a whole number");
     if (number < min || number > max) {
         FailExpecting(fmt::format("a number from {} to {}", min, max));
     }
     return number;
+}
+
+std::int64_t Reader::KeepSavedAtEnd(std::int64_t end, std::int64_t min, std::int64_t max) const
+{
+    std::string path;
+    const bool isFound = _context->document && AppendPath(*_context->document, *_value, path);
+    if (!isFound)
+        path = Name();
+    const std::string place = path.empty() ? "its value" : '"' + path + '"';
+    const std::string save = _context->saveKey.empty() ? "A save" : fmt::format("The save \"{}\"", _context->saveKey);
+    Log::Error("{} holds {} for {}, outside {} to {}: {} is used", save, Scalar(), place, min, max, end);
+    return end;
 }
 
 float Reader::AsFloat() const

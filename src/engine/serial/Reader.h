@@ -32,6 +32,10 @@ protected:
 struct ReadContext {
     std::optional<SaveProfile> profile; // none for content
     const ReferenceResolver* references = nullptr;
+    // Of a save: its key and its whole text, so that a number taken at an end of its range can be logged with where
+    // it was found.
+    std::string_view saveKey;
+    const Json* document = nullptr;
 };
 
 /// A cursor on one value of a content file or saved text. Asking for what is not there raises an `Error` that names
@@ -54,6 +58,8 @@ public:
     bool IsKey() const { return _isKey; }
 
     bool AsBool() const;
+    /// Content that writes a number outside the range is wrong. A save that holds a whole number outside it, however
+    /// it is spelled, has been damaged: the number is logged and taken as the nearer end, and costs only itself.
     std::int64_t AsInteger(std::int64_t min = INT64_MIN, std::int64_t max = INT64_MAX) const;
     float AsFloat() const;
     double AsDouble() const;
@@ -104,6 +110,7 @@ private:
 
     template <class T>
     T ParseNumber(std::string_view what) const;
+    std::int64_t KeepSavedAtEnd(std::int64_t end, std::int64_t min, std::int64_t max) const;
 
     const Json* _value;
     const ReadContext* _context;

@@ -17,13 +17,15 @@ std::string Serialize(const T& value, SaveProfile profile)
     return writer.Result();
 }
 
-/// Reads a saved text back; the empty text gives an empty value. Whatever is wrong with it raises an `Error`.
+/// Reads a saved text back; the empty text gives an empty value. Whatever is wrong with it raises an `Error`, but for
+/// a whole number outside what its field holds, which is logged under the key and read as the nearer end.
 template <class T>
-T Deserialize(std::string_view text, SaveProfile profile)
+T Deserialize(std::string_view text, SaveProfile profile, std::string_view key = {})
 {
     if (text.empty())
         return T{};
-    return Reader(Json::Parse(text, "saved text", Json::Dialect::Strict), ReadContext{profile}).As<T>();
+    const Json document = Json::Parse(text, "saved text", Json::Dialect::Strict);
+    return Reader(document, ReadContext{.profile = profile, .saveKey = key, .document = &document}).As<T>();
 }
 
 /// Reads a value in the notation of content files.

@@ -35,7 +35,7 @@ public:
         ReadOrSetAside(key, [&](const std::string& text) {
             if (HoldsNoValue(text))
                 throw Error("it holds no value");
-            T read = Deserialize<T>(text, profile);
+            T read = Deserialize<T>(text, profile, key);
             if (check)
                 check(read);
             state = std::move(read);

@@ -1,5 +1,6 @@
 #include "progression/tasks/PlaytimeManager.h"
 
+#include "engine/math/ParseAll.h"
 #include "frame/saves/DatabaseManager.h"
 #include "frame/startup/GameManager.h"
 #include "frame/startup/Installer.h"
@@ -8,6 +9,20 @@ namespace game {
 namespace {
 
 constexpr int kSecondsBetweenSaves = 60;
+
+int SecondsIn(std::string_view text)
+{
+    constexpr std::string_view kSpaces = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    const std::size_t last = text.find_last_not_of(kSpaces);
+    const std::string_view count = first == std::string_view::npos ? "" : text.substr(first, last + 1 - first);
+    const std::optional<int> seconds = ParseAll<int>(count);
+    if (!seconds)
+        throw Error("it holds no count of seconds");
+    if (*seconds < 0)
+        throw Error("{} seconds played is less than none", *seconds);
+    return *seconds;
+}
 
 } // namespace
 
@@ -23,13 +38,12 @@ void PlaytimeManager::Construct(DatabaseManager& databaseManager, GameManager& g
 
 void PlaytimeManager::PostInitialize()
 {
-    // The count is a bare decimal number, which reads as a number of the save's own kind: whatever else the key
-    // holds is set aside and logged like any other unreadable save.
-    const auto check = [](const int& seconds) {
-        if (seconds < 0)
-            throw Error("{} seconds played is less than none", seconds);
-    };
-    _secondsPlayed = _databaseManager->Load<int>(DatabaseKey, SaveProfile::Plain, check).value_or(0);
+    // The count is a bare decimal number. It is read as a text: a saved number past the range of an int would read as
+    // the nearer end, which is no count that play made. Whatever else the key holds, a count too large among it, is
+    // set aside and logged like any other unreadable save.
+    const std::optional<std::string> text =
+        _databaseManager->LoadText(DatabaseKey, [](const std::string& read) { SecondsIn(read); });
+    _secondsPlayed = text ? SecondsIn(*text) : 0;
     CountSeconds().Forget();
     _gameManager->OnApplicationPause.Subscribe(this, &PlaytimeManager::SaveNow);
     _gameManager->OnApplicationQuit.Subscribe(this, &PlaytimeManager::SaveNow);

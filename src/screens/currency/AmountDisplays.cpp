@@ -108,19 +108,20 @@ Async<> EventItemAmountDisplay::UpdateAmountSmoothly(int newAmount)
 {
     _countUp.Kill();
     const int start = ShownAmount();
-    if (std::abs(newAmount - start) < 2) {
+    const double span = static_cast<double>(newAmount) - start;
+    if (std::abs(span) < 2) {
         ShowAmount(newAmount);
         co_return;
     }
-    const auto count = [this, start, newAmount](float progress) {
-        ShowAmount(static_cast<int>(std::nearbyint(start + static_cast<double>(newAmount - start) * progress)));
+    const auto count = [this, start, span](float progress) {
+        ShowAmount(static_cast<int>(std::nearbyint(start + span * progress)));
     };
     _countUp =
         TweenFromTo(this, 0.0f, 1.0f, _textDuration, count).SetEase(Ease::Linear).SetDelay(kCountDelay).SetUnscaled();
     co_await _countUp;
 }
 
-void EventItemAmountDisplay::PlayDeltaTextAnimation(int delta)
+void EventItemAmountDisplay::PlayDeltaTextAnimation(std::int64_t delta)
 {
     const auto print = [this](float gain) { _deltaText->SetText(fmt::format("+{}", RoundToInt(gain))); };
     _deltaSequence.Kill();
@@ -153,7 +154,8 @@ void EventItemAmountDisplay::Unsubscribe()
 
 void EventItemAmountDisplay::CurrencyAnimationEndedHandler()
 {
-    const int gain = HeldAmount() - ShownAmount();
+    // Amounts span all of an int, and so their difference may not fit one.
+    const std::int64_t gain = std::int64_t{HeldAmount()} - ShownAmount();
     if (_countUp.IsActive() || gain == 0)
         return;
     if (gain > 0) {

@@ -59,7 +59,7 @@ public:
     void Construct(EventsManager& eventsManager) { _eventsManager = &eventsManager; }
 
     Async<> UpdateAmountSmoothly(int newAmount);
-    void PlayDeltaTextAnimation(int delta);
+    void PlayDeltaTextAnimation(std::int64_t delta);
 
 private:
     void Subscribe() override;

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -144,7 +146,7 @@ TEST_F(SerializerTest, DamagedOrHostileSavesAreErrors)
         {R"({"_traits":[{"Key":"a"},{"Value":[],"Key":"a"}]})", "same key twice"},
         {R"({"_traits":[{"Value":[]}]})", "\"Key\""},
         {R"({"_weight":{"_value":"1"}})", "expected a number"},
-        {R"({"_weight":{"$type":"Samples.DeadWeight, Mergehold","_mood":4000000000}})", "a number from"},
+        {R"({"_weight":{"$type":"Samples.DeadWeight, Mergehold","_mood":2.5}})", "expected a whole number"},
         {std::string(100'000, '['), "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
@@ -156,6 +158,80 @@ TEST_F(SerializerTest, DamagedOrHostileSavesAreErrors)
     ring->inner = ring;
     EXPECT_THROW(Serialize(ring, SaveProfile::Typed), Error);
     ring->inner = nullptr;
+}
+
+/// What a save's whole number past its field's range reads as.
+template <class T>
+std::string ReadBesideAnother(const std::string& number)
+{
+    const auto read = Deserialize<std::map<std::string, T>>(R"({"a":7,"b":)" + number + "}", SaveProfile::Plain, "Key");
+    EXPECT_EQ(read.at("a"), 7) << "its neighbour is read as it is";
+    return std::to_string(read.at("b"));
+}
+
+TEST_F(SerializerTest, ASavedWholeNumberPastItsRangeIsTheNearerEndButInContentAnError)
+{
+    const std::tuple<std::string (*)(const std::string&), std::string, std::string> kept[] = {
+        {ReadBesideAnother<int>, "2147483648", "2147483647"},
+        {ReadBesideAnother<int>, "-2147483649", "-2147483648"},
+        {ReadBesideAnother<int>, "1e400", "2147483647"},
+        {ReadBesideAnother<int>, "-1e400", "-2147483648"},
+        {ReadBesideAnother<int>, "3.0e9", "2147483647"},
+        {ReadBesideAnother<int>, "-1E+10", "-2147483648"},
+        {ReadBesideAnother<int>, "123456789012345678901234567890", "2147483647"},
+        {ReadBesideAnother<int>, "0.1e400", "2147483647"},
+        {ReadBesideAnother<std::int64_t>, "9223372036854775808", "9223372036854775807"},
+        {ReadBesideAnother<std::int64_t>, "-9223372036854775809", "-9223372036854775808"},
+        {ReadBesideAnother<std::int64_t>, "-9.3e18", "-9223372036854775808"},
+        {ReadBesideAnother<std::uint8_t>, "256", "255"},
+        {ReadBesideAnother<std::uint8_t>, "-1", "0"},
+        {ReadBesideAnother<std::uint32_t>, "4294967296", "4294967295"},
+        {ReadBesideAnother<std::uint64_t>, "18446744073709551616", "9223372036854775807"},
+    };
+    for (const auto& [read, number, end] : kept) {
+        EXPECT_EQ(read(number), end) << number;
+        EXPECT_THAT(_log.TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr(fmt::format(R"(The save "Key" holds {} for "b", outside )", number)),
+                                      HasSubstr(fmt::format(": {} is used", end)))));
+    }
+
+    const auto weight =
+        Deserialize<std::shared_ptr<DeadWeight>>(R"({"_mood":-4000000000,"_value":2.0})", SaveProfile::Typed);
+    EXPECT_EQ(static_cast<int>(weight->mood), INT_MIN);
+    EXPECT_EQ(weight->value, 2.0f);
+    EXPECT_TRUE(_log.TakeError(R"(A save holds -4000000000 for "_mood", outside -2147483648 to 2147483647: )"
+                               "-2147483648 is used"));
+    EXPECT_EQ(Deserialize<std::vector<std::vector<short>>>("[[1],[2,-1e9]]", SaveProfile::Plain, "Key"),
+              (std::vector<std::vector<short>>{{1}, {2, -32768}}));
+    EXPECT_TRUE(_log.TakeError(R"(for "[1][1]", outside -32768 to 32767)"));
+    EXPECT_EQ(Deserialize<int>("1e10", SaveProfile::Plain, "Key"), INT_MAX);
+    EXPECT_TRUE(_log.TakeError(R"(The save "Key" holds 1e10 for its value)"));
+    // Digits and quotes in texts are no numbers, wherever they stand.
+    EXPECT_EQ((Deserialize<std::map<std::string, int>>(R"({"1e400\"2":1e400,"\\":-1e999,"c":5})", SaveProfile::Plain)),
+              (std::map<std::string, int>{{"1e400\"2", INT_MAX}, {"\\", INT_MIN}, {"c", 5}}));
+    EXPECT_EQ(_log.TakeErrors().size(), 2u);
+
+    // Only a whole number is taken: what is no number, or not whole, or whole and within the range but not written
+    // as a whole number, is as wrong as before.
+    for (const char* wrong : {"2.5", "2147483648.5", "1e-400", "-1e-400", "1e2", R"("2147483648")", "true", "null"}) {
+        EXPECT_THAT([&] { ReadBesideAnother<int>(wrong); }, ThrowsMessage<Error>(HasSubstr("saved text:1: expected")))
+            << wrong;
+    }
+    EXPECT_THAT([] { Deserialize<float>("1e400", SaveProfile::Plain); },
+                ThrowsMessage<Error>(HasSubstr("expected a number, found 1e400")));
+    using Numbered = std::map<int, int>;
+    EXPECT_THAT([] { Deserialize<Numbered>(R"({"2147483648":1})", SaveProfile::Plain); },
+                ThrowsMessage<Error>(HasSubstr("a number from")))
+        << "a key, which two could share once taken at an end";
+
+    using Named = std::map<std::string, int>;
+    for (const char* number : {"2147483648", "-1e400", "3.0e9"}) {
+        EXPECT_THAT([&] { ParseContent<Named>(fmt::format("{{\n\"a\": 7,\n\"b\": {}\n}}", number)); },
+                    ThrowsMessage<Error>(HasSubstr(R"(content text:3: )")))
+            << number;
+    }
+    EXPECT_THAT([] { ParseContent<int>("2147483648"); },
+                ThrowsMessage<Error>(HasSubstr("content text:1: expected a number from -2147483648 to 2147483647")));
 }
 
 TEST_F(SerializerTest, ContentHasItsOwnNotation)
