@@ -131,12 +131,18 @@ std::int64_t Reader::AsInteger(std::int64_t min, std::int64_t max) const
 
 std::int64_t Reader::KeepSavedAtEnd(std::int64_t end, std::int64_t min, std::int64_t max) const
 {
+    constexpr int kMostTold = 8;
+    const int told = ++_context->numbersKeptAtEnds;
+    const std::string save = _context->saveKey.empty() ? "A save" : fmt::format("The save \"{}\"", _context->saveKey);
+    if (told == kMostTold + 1)
+        Log::Error("{} holds more numbers outside what their fields hold: each is taken at the nearer end", save);
+    if (told > kMostTold)
+        return end;
     std::string path;
     const bool isFound = _context->document && AppendPath(*_context->document, *_value, path);
     if (!isFound)
         path = Name();
     const std::string place = path.empty() ? "its value" : '"' + path + '"';
-    const std::string save = _context->saveKey.empty() ? "A save" : fmt::format("The save \"{}\"", _context->saveKey);
     Log::Error("{} holds {} for {}, outside {} to {}: {} is used", save, Scalar(), place, min, max, end);
     return end;
 }

@@ -36,6 +36,9 @@ struct ReadContext {
     // it was found.
     std::string_view saveKey;
     const Json* document = nullptr;
+    /// How many numbers of the save were taken at an end so far: only the first few are looked for and logged, so
+    /// that a save made of nothing else reads as quickly as any.
+    mutable int numbersKeptAtEnds = 0;
 };
 
 /// A cursor on one value of a content file or saved text. Asking for what is not there raises an `Error` that names

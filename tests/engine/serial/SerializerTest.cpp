@@ -210,6 +210,11 @@ TEST_F(SerializerTest, ASavedWholeNumberPastItsRangeIsTheNearerEndButInContentAn
     EXPECT_EQ((Deserialize<std::map<std::string, int>>(R"({"1e400\"2":1e400,"\\":-1e999,"c":5})", SaveProfile::Plain)),
               (std::map<std::string, int>{{"1e400\"2", INT_MAX}, {"\\", INT_MIN}, {"c", 5}}));
     EXPECT_EQ(_log.TakeErrors().size(), 2u);
+    // A save made of nothing else is told of by its first few, since each is looked for through the whole text.
+    std::vector<std::string> many(50, "1e400");
+    EXPECT_EQ(Deserialize<std::vector<int>>(fmt::format("[{}]", fmt::join(many, ",")), SaveProfile::Plain),
+              std::vector<int>(50, INT_MAX));
+    EXPECT_THAT(_log.TakeErrors(), AllOf(testing::SizeIs(9), testing::Contains(HasSubstr("holds more numbers"))));
 
     // Only a whole number is taken: what is no number, or not whole, or whole and within the range but not written
     // as a whole number, is as wrong as before.
