@@ -90,20 +90,28 @@ TEST_F(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
     EXPECT_THAT(_log.TakeErrors(),
                 ElementsAre("Provided key is not exist in database", "Received key is null or empty"));
 
-    // A folder under the draft's name, which no write removes.
-    const auto obstacle = _application.Settings().dataFolder / fmt::format("Coins.database.{}.tmp", getpid());
-    std::filesystem::create_directories(obstacle);
+    // A folder planted under the draft's name is set aside, and the write lands.
+    const std::filesystem::path folder = _application.Settings().dataFolder;
+    std::filesystem::create_directories(folder / fmt::format("Coins.database.{}.tmp", getpid()));
     _store.ProvideByQueue("Coins", "1");
     RunSeconds(1.1f);
     _folder.FinishWrites();
-    EXPECT_TRUE(_log.TakeError("Could not write"));
-    EXPECT_FALSE(std::filesystem::exists(_application.Settings().dataFolder / "Coins.database"));
-    EXPECT_EQ(_store.Receive("Coins"), "1"); // kept until it can be written
+    EXPECT_TRUE(_log.TakeError(fmt::format("kept it as \"Coins.database.{}.unreadable\"", getpid())));
+    EXPECT_EQ(engine::ReadPlainFile(folder / "Coins.database", 9), "1");
 
-    std::filesystem::remove(obstacle);
+    // One that fails is kept until a write can be made.
+    SetFileOperationHook(
+        [](FileOperation, const std::filesystem::path&) { throw std::system_error(EIO, std::generic_category()); });
     _store.ProvideByQueue("Coins", "2");
     RunSeconds(1.1f);
+    _folder.FinishWrites();
+    SetFileOperationHook(nullptr);
+    EXPECT_TRUE(_log.TakeError("Could not write"));
     EXPECT_EQ(_store.Receive("Coins"), "2");
+    _store.ProvideByQueue("Coins", "3");
+    RunSeconds(1.1f);
+    _folder.FinishWrites();
+    EXPECT_EQ(engine::ReadPlainFile(folder / "Coins.database", 9), "3");
 }
 
 TEST_F(Saves, ConvertersRunInOrderOnReading)

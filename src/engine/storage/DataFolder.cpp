@@ -73,6 +73,7 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
 
 void DataFolder::Rename(std::string_view name, std::string_view newName)
 {
+    KeepFolder();
     const fs::path renamed = SettledPath(newName);
     // A file read from its draft is renamed there: what proved unreadable is the draft, and the settled text beside it
     // stays for when the journal is finished or dropped.
@@ -86,6 +87,7 @@ void DataFolder::Rename(std::string_view name, std::string_view newName)
 
 void DataFolder::Delete(std::string_view name)
 {
+    KeepFolder();
     const fs::path path = SettledPath(name);
     // A text that failed to land would otherwise bring the file back with the next write. The group that may be
     // landing it ends first.
@@ -174,6 +176,13 @@ void DataFolder::LogFailures()
     if (_hadUnwritten && !hasUnwritten)
         Log::Info("What could not be saved before is saved now");
     _hadUnwritten = hasUnwritten;
+}
+
+void DataFolder::KeepFolder()
+{
+    // As before a write: the folder may have been removed meanwhile, and taken by another copy.
+    const fs::path& folder = Folder();
+    _lock->Keep(folder);
 }
 
 const fs::path& DataFolder::Folder()

@@ -58,6 +58,8 @@ private:
     void HandOver();
     void LogFailures();
     const std::filesystem::path& Folder();
+    /// The folder, made sure to be the one this copy owns, for a change made on the main loop.
+    void KeepFolder();
     void Open(const std::filesystem::path& folder);
     std::filesystem::path SettledPath(std::string_view name);
     FileText* Gathered(const std::filesystem::path& path);

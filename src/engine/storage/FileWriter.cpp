@@ -153,9 +153,10 @@ bool IsDraftName(std::string_view name)
     if (dot != std::string_view::npos && dot + 1 < name.size() &&
         name.find_first_not_of("0123456789", dot + 1) == std::string_view::npos)
         name = name.substr(0, dot);
-    return std::ranges::any_of(kDraftedExtensions, [&](std::string_view extension) {
-        return name.size() > extension.size() && name.ends_with(extension);
-    });
+    // The journal's own is the one that a look at whether the folder takes writes leaves behind when cut short.
+    return name == kJournalName || std::ranges::any_of(kDraftedExtensions, [&](std::string_view extension) {
+               return name.size() > extension.size() && name.ends_with(extension);
+           });
 }
 
 std::string JournalOf(const std::vector<FileText>& files)
@@ -212,12 +213,29 @@ struct Unfinished {
     bool isRefused = true;
 };
 
-/// Whether a move failed for want of a folder that takes writes, rather than for what stands under the names.
-bool IsRefused(const std::error_code& code)
+/// Whether the folder takes no new file, as one that the system made read-only does.
+bool TakesNoWrites(const fs::path& folder)
 {
-    return code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
-           code == std::errc::read_only_file_system || code == std::errc::no_space_on_device ||
-           code == std::error_condition(EDQUOT, std::generic_category());
+    const fs::path probe = DraftOf(folder / kJournalName);
+    try {
+        WriteToDisk(probe, {});
+    } catch (const std::system_error&) {
+        return true;
+    }
+    unlink(probe.c_str());
+    return false;
+}
+
+/// Whether a move failed for want of a folder that takes writes, or of room, which a later launch may have, rather
+/// than for what stands under the names. A file that may not be replaced in a folder that takes writes, such as one
+/// made immutable, stands in the way as surely as a name that no rename can replace.
+bool IsRefused(const std::error_code& code, const fs::path& folder)
+{
+    if (code == std::errc::no_space_on_device || code == std::error_condition(EDQUOT, std::generic_category()))
+        return true;
+    const bool isForbidden = code == std::errc::permission_denied || code == std::errc::operation_not_permitted ||
+                             code == std::errc::read_only_file_system;
+    return isForbidden && TakesNoWrites(folder);
 }
 
 /// The first draft that a whole journal names and that stands as anything but a plain file, or null. The game writes
@@ -263,15 +281,29 @@ std::vector<Unfinished> Unpublished(const fs::path& folder, const Pairs& pairs, 
 /// gone was published before the interruption.
 std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs, std::vector<std::string>& done)
 {
-    std::vector<Unfinished> unfinished;
-    for (Unfinished& left : Unpublished(folder, pairs, {})) {
+    std::vector<Unfinished> unpublished = Unpublished(folder, pairs, {});
+    // Every name is cleared before any draft moves, so that one that no rename can clear, such as a mount, leaves
+    // none of the group landed rather than a part of it.
+    for (const Unfinished& file : unpublished) {
         try {
-            SetAsideFolderUnder(folder / left.name, done);
+            SetAsideFolderUnder(folder / file.name, done);
+        } catch (const std::system_error& error) {
+            const bool isRefused = IsRefused(error.code(), folder);
+            for (Unfinished& left : unpublished) {
+                left.why = fmt::format("{}: {}", file.name, error.code().message());
+                left.isRefused = isRefused;
+            }
+            return unpublished;
+        }
+    }
+    std::vector<Unfinished> unfinished;
+    for (Unfinished& left : unpublished) {
+        try {
             Move(left.draft, folder / left.name);
             done.push_back(fmt::format("Finished writing {} after an interruption", left.name));
         } catch (const std::system_error& error) {
             left.why = error.code().message();
-            left.isRefused = IsRefused(error.code());
+            left.isRefused = IsRefused(error.code(), folder);
             unfinished.push_back(std::move(left));
         }
     }
@@ -286,7 +318,14 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
 void FinishEarlierGroup(const fs::path& journal, std::vector<std::string>& told)
 try {
     std::error_code failure;
-    if (!fs::is_regular_file(fs::symlink_status(journal, failure)))
+    const fs::file_status found = fs::symlink_status(journal, failure);
+    // Planted while the game plays: no journal could be written in its place. Anything else is removed by the write.
+    if (fs::is_directory(found)) {
+        told.push_back(fmt::format("Found a folder under the name of the journal {}, and kept it as \"{}\"",
+                                   journal.string(), SetAside(journal, kJournalName).filename().string()));
+        return;
+    }
+    if (!fs::is_regular_file(found))
         return;
     const std::optional<Pairs> pairs = ParseJournal(ReadPlainFile(journal, kMaxJournalBytes));
     if (!pairs)
@@ -427,6 +466,7 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
         for (const FileText& file : files) {
             writing = file.path;
             SetAsideFolderUnder(file.path, found);
+            SetAsideFolderUnder(DraftOf(file.path), found);
         }
         for (const FileText& file : files) {
             writing = file.path;

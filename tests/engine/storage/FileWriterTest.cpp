@@ -221,6 +221,13 @@ TEST_F(FileWriterTest, AFolderUnderTheJournalsNameIsSetAsideAtLaunch)
     EXPECT_EQ(TextOf(path), "Ada");
     EXPECT_EQ(TextOf(coins), "40");
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Saves.journal.unreadable" / "inside"));
+
+    // And by the next group, when it is planted while the game plays.
+    std::filesystem::create_directories(folder.Path() / "Saves.journal" / "inside");
+    std::vector<std::string> told;
+    ReplaceFiles({{path, "Bea"}, {coins, "50"}}, &told);
+    EXPECT_EQ(TextOf(coins), "50");
+    EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr("Saves.journal.unreadable-2")));
 }
 
 TEST_F(FileWriterTest, AFolderUnderAKeysNameIsSetAsideBeforeTheGroupIsJournaled)
@@ -417,34 +424,48 @@ TEST_F(FileWriterTest, AJournalNamingAnythingButAPlainFileAsADraftIsSetAsideAndE
     }
 }
 
-int failingError = 0;
+struct FailingFinish {
+    std::string_view name;
+    int error;
+    std::string_view renamed; // the file whose rename fails
+    bool failsWrites;         // as on a folder that takes no new file
+    bool isKept;              // and its files read from their drafts until a group finishes it
+    std::string_view coins;   // as the group left them
+};
 
-void FailTheLevelsDraftsRename(FileOperation operation, const std::filesystem::path& path)
+const FailingFinish* failingFinish = nullptr;
+
+void FailTheFinish(FileOperation operation, const std::filesystem::path& path)
 {
-    if (operation == FileOperation::Rename && path.filename() == "Levels.database.12345.tmp")
-        throw std::system_error(failingError, std::generic_category());
+    if ((operation == FileOperation::Write && failingFinish->failsWrites) ||
+        (operation == FileOperation::Rename && path.filename() == failingFinish->renamed))
+        throw std::system_error(failingFinish->error, std::generic_category());
 }
 
 TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTakesNoWrites)
 {
     const std::filesystem::path levels = folder.Path() / "Levels.database";
-    struct Case {
-        std::string_view name;
-        int error;
-        bool isKept; // and its files read from their drafts until a group finishes it
-    };
-    const Case cases[] = {
-        {"no rename can replace the name", EISDIR, false},
-        {"the folder takes no writes", EACCES, true},
-        {"the folder is on a read-only disk", EROFS, true},
+    const FailingFinish cases[] = {
+        // Found before any draft moves: none of the group lands.
+        {"a mount stands under the name", EBUSY, "Levels.database", false, false, "20"},
+        // A draft that fails once another has moved leaves that one in place: there is no text to take it back to.
+        {"no rename can replace the name", EISDIR, "Levels.database.12345.tmp", false, false, "40"},
+        {"the key may not be replaced", EPERM, "Levels.database.12345.tmp", false, false, "40"},
+        {"the folder takes no writes", EACCES, "Levels.database.12345.tmp", true, true, "40"},
+        {"the folder is on a read-only disk", EROFS, "Levels.database.12345.tmp", true, true, "40"},
     };
     for (const bool byLaunch : {true, false}) {
-        for (const Case& failure : cases) {
+        for (const FailingFinish& failure : cases) {
             const std::string round = fmt::format("{} {}", failure.name, byLaunch ? "at launch" : "by the next group");
             LeaveAJournalOfCoinsAndLevels(folder.Path());
             std::ofstream(folder.Path() / "Levels.database.12345.tmp") << "new";
-            failingError = failure.error;
-            SetFileOperationHook(&FailTheLevelsDraftsRename);
+            const bool isMount = failure.renamed == "Levels.database";
+            if (isMount) {
+                std::filesystem::remove(levels);
+                std::filesystem::create_directories(levels / "mounted");
+            }
+            failingFinish = &failure;
+            SetFileOperationHook(&FailTheFinish);
 
             Finished finished;
             if (failure.isKept && !byLaunch)
@@ -460,10 +481,14 @@ TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTa
                             testing::ElementsAre(testing::HasSubstr("kept as \"Saves.journal.unreadable\"")))
                     << round;
             }
+            EXPECT_EQ(TextOf(folder.Path() / "Coins.database"), failure.coins) << round;
             // Once the folder takes writes again, the group after it saves, and finishes a journal that was kept.
             ReplaceFiles({{folder.Path() / "Player Name.database", "Ada"}});
-            EXPECT_EQ(TextOf(folder.Path() / "Coins.database"), "40") << round;
-            EXPECT_EQ(TextOf(levels), failure.isKept ? "new" : "old") << round;
+            EXPECT_EQ(TextOf(folder.Path() / "Coins.database"), failure.isKept ? "40" : failure.coins) << round;
+            if (isMount)
+                EXPECT_TRUE(std::filesystem::is_directory(levels / "mounted")) << round;
+            else
+                EXPECT_EQ(TextOf(levels), failure.isKept ? "new" : "old") << round;
             std::vector<std::string> left = {"Coins.database", "Levels.database", "Player Name.database"};
             if (!failure.isKept)
                 left.emplace_back("Saves.journal.unreadable");
