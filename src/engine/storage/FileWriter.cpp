@@ -255,14 +255,26 @@ const std::string* ForeignDraft(const fs::path& folder, const Pairs& pairs)
 /// Keeps a journal that can never be finished out of the way, and removes the game's drafts that it names, so that
 /// every file it names is read as it stands. Removing a link or a pipe never follows it, and a folder that holds
 /// anything stays.
+void DeleteDrafts(const fs::path& folder, const Pairs& pairs)
+{
+    for (const auto& [draft, name] : pairs) {
+        if (IsDraftName(draft))
+            DeleteQuietly(folder / draft);
+    }
+}
+
 fs::path DropJournal(const fs::path& journal, const Pairs& pairs)
 {
     const fs::path kept = SetAside(journal, kJournalName);
-    for (const auto& [draft, name] : pairs) {
-        if (IsDraftName(draft))
-            DeleteQuietly(journal.parent_path() / draft);
-    }
+    DeleteDrafts(journal.parent_path(), pairs);
     return kept;
+}
+
+/// Whether every draft that the journal names is one of this process's own.
+bool IsOwnJournal(const Pairs& pairs)
+{
+    const std::string own = fmt::format(".{}{}", getpid(), kDraftSuffix);
+    return std::ranges::all_of(pairs, [&](const auto& pair) { return pair.first.ends_with(own); });
 }
 
 /// Those files of a whole journal whose drafts are still there.
@@ -341,6 +353,13 @@ try {
     const std::vector<Unfinished> unfinished = FinishJournal(journal.parent_path(), *pairs, finished);
     if (std::ranges::any_of(unfinished, &Unfinished::isRefused))
         throw Error("{} could not be moved into place ({})", unfinished.front().draft.string(), unfinished.front().why);
+    // A group of this copy's own keeps its texts to write them again with the next one, and was told of when it
+    // failed: its journal only goes.
+    if (!unfinished.empty() && IsOwnJournal(*pairs)) {
+        DeleteDrafts(journal.parent_path(), *pairs);
+        DeleteQuietly(journal);
+        return;
+    }
     if (!unfinished.empty()) {
         const fs::path kept = DropJournal(journal, *pairs);
         told.push_back(fmt::format("Could not finish writing {} after an earlier group of writes ({}), on a folder "

@@ -497,6 +497,36 @@ TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTa
     }
 }
 
+TEST_F(FileWriterTest, AKeyThatCanNeverBeReplacedIsToldOnceAndLeavesNoJournalsBehind)
+{
+    const auto levels = folder.Path() / "Levels.database", coins = folder.Path() / "Coins.database";
+    ReplaceFiles({{levels, "old"}});
+    static std::string immutable; // as a file made immutable is, in a folder that takes writes
+    immutable = fmt::format("Levels.database.{}.tmp", getpid());
+    SetFileOperationHook([](FileOperation operation, const std::filesystem::path& path) {
+        if (operation == FileOperation::Rename && path.filename() == immutable)
+            throw std::system_error(EPERM, std::generic_category());
+    });
+    {
+        FileWriter writer;
+        for (const char* stars : {"10", "20", "30"})
+            writer.Write({{coins, stars}, {levels, "new"}});
+        writer.Wait();
+        EXPECT_THAT(writer.TakeFailures(), testing::ElementsAre(testing::HasSubstr("Operation not permitted")));
+        EXPECT_EQ(writer.Unwritten(levels), "new");
+    }
+    SetFileOperationHook(nullptr);
+    EXPECT_EQ(TextOf(levels), "old");
+    EXPECT_THAT(FilesIn(folder.Path()),
+                testing::ElementsAre("Coins.database", "Levels.database", immutable, "Saves.journal"));
+
+    // Only the last group's journal stands, and a launch after the obstacle is gone finishes it.
+    RecoverFolder(folder.Path());
+    EXPECT_EQ(TextOf(levels), "new");
+    EXPECT_EQ(TextOf(coins), "30");
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Levels.database"));
+}
+
 TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
 {
     const std::filesystem::path journal = folder.Path() / "Saves.journal", coins = folder.Path() / "Coins.database";
