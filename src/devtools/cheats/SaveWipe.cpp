@@ -21,6 +21,9 @@ void WipeSaves(DatabaseManager& databaseManager)
             folder.Delete(name);
         } catch (const std::filesystem::filesystem_error& error) {
             Log::Error("Failed to delete file: {} Exception: {}", error.path1().string(), error.code().message());
+        } catch (const std::exception& error) {
+            // Such as a folder that another copy took after it was removed: nothing of it is this copy's to delete.
+            Log::Error("Failed to delete file: {} Exception: {}", name, error.what());
         }
     }
     Application::Current().RequestQuit();

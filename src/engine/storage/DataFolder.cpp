@@ -95,6 +95,11 @@ void DataFolder::Delete(std::string_view name)
         _writer->Wait();
         _writer->Forget(path);
     }
+    // So does the journal of an interrupted group that a launch could not finish.
+    if (const fs::path* draft = Redirected(name)) {
+        fs::remove(*draft);
+        _redirects.erase(_redirects.find(name));
+    }
     fs::remove(path);
 }
 

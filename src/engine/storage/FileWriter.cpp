@@ -217,13 +217,14 @@ struct Unfinished {
 bool TakesNoWrites(const fs::path& folder)
 {
     const fs::path probe = DraftOf(folder / kJournalName);
+    bool isRefused = false;
     try {
         WriteToDisk(probe, {});
     } catch (const std::system_error&) {
-        return true;
+        isRefused = true;
     }
-    unlink(probe.c_str());
-    return false;
+    unlink(probe.c_str()); // also one made before its write failed
+    return isRefused;
 }
 
 /// Whether a move failed for want of a folder that takes writes, or of room, which a later launch may have, rather
@@ -255,6 +256,45 @@ const std::string* ForeignDraft(const fs::path& folder, const Pairs& pairs)
 /// Keeps a journal that can never be finished out of the way, and removes the game's drafts that it names, so that
 /// every file it names is read as it stands. Removing a link or a pipe never follows it, and a folder that holds
 /// anything stays.
+/// The journals that groups of this process left standing when a rename failed, by their paths: their texts are
+/// kept by whoever wrote them, to be written again. A journal of the same name may also be one that a launch found,
+/// left by an earlier run whose number this process happens to have, which no one keeps.
+class LeftJournals {
+public:
+    void Leave(const fs::path& journal, std::string text)
+    {
+        const std::lock_guard lock(_mutex);
+        _left[journal] = std::move(text);
+    }
+
+    /// Whether the text is that of the journal this process left there.
+    bool IsOwn(const fs::path& journal, std::string_view text)
+    {
+        const std::lock_guard lock(_mutex);
+        const auto found = _left.find(journal);
+        return found != _left.end() && found->second == text;
+    }
+
+    /// For a journal that is gone.
+    void Forget(const fs::path& journal)
+    {
+        const std::lock_guard lock(_mutex);
+        _left.erase(journal);
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<fs::path, std::string> _left;
+};
+
+LeftJournals leftJournals;
+
+void RemoveJournal(const fs::path& journal)
+{
+    DeleteQuietly(journal);
+    leftJournals.Forget(journal);
+}
+
 void DeleteDrafts(const fs::path& folder, const Pairs& pairs)
 {
     for (const auto& [draft, name] : pairs) {
@@ -266,15 +306,9 @@ void DeleteDrafts(const fs::path& folder, const Pairs& pairs)
 fs::path DropJournal(const fs::path& journal, const Pairs& pairs)
 {
     const fs::path kept = SetAside(journal, kJournalName);
+    leftJournals.Forget(journal);
     DeleteDrafts(journal.parent_path(), pairs);
     return kept;
-}
-
-/// Whether every draft that the journal names is one of this process's own.
-bool IsOwnJournal(const Pairs& pairs)
-{
-    const std::string own = fmt::format(".{}{}", getpid(), kDraftSuffix);
-    return std::ranges::all_of(pairs, [&](const auto& pair) { return pair.first.ends_with(own); });
 }
 
 /// Those files of a whole journal whose drafts are still there.
@@ -339,7 +373,9 @@ try {
     }
     if (!fs::is_regular_file(found))
         return;
-    const std::optional<Pairs> pairs = ParseJournal(ReadPlainFile(journal, kMaxJournalBytes));
+    const std::string text = ReadPlainFile(journal, kMaxJournalBytes);
+    const bool isOwn = leftJournals.IsOwn(journal, text);
+    const std::optional<Pairs> pairs = ParseJournal(text);
     if (!pairs)
         return; // none that the game wrote, and the new journal takes its place
     if (const std::string* draft = ForeignDraft(journal.parent_path(), *pairs)) {
@@ -355,9 +391,9 @@ try {
         throw Error("{} could not be moved into place ({})", unfinished.front().draft.string(), unfinished.front().why);
     // A group of this copy's own keeps its texts to write them again with the next one, and was told of when it
     // failed: its journal only goes.
-    if (!unfinished.empty() && IsOwnJournal(*pairs)) {
+    if (!unfinished.empty() && isOwn) {
         DeleteDrafts(journal.parent_path(), *pairs);
-        DeleteQuietly(journal);
+        RemoveJournal(journal);
         return;
     }
     if (!unfinished.empty()) {
@@ -368,7 +404,7 @@ try {
                                    kept.filename().string()));
         return;
     }
-    DeleteQuietly(journal);
+    RemoveJournal(journal);
 } catch (const std::exception& error) {
     throw Error("Could not write {}: the group of writes before it cannot be finished: {}", journal.string(),
                 error.what());
@@ -527,6 +563,10 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
     } catch (const std::system_error& error) {
         fail(journal, error);
     }
+    if (files.size() > 1 && !isPublished)
+        leftJournals.Leave(journal, JournalOf(files));
+    else if (files.size() > 1)
+        leftJournals.Forget(journal);
     if (!failures.empty())
         throw Error("{}{}", failures, isPublished ? "" : " (the group is finished by the next write or launch)");
 }
@@ -668,6 +708,8 @@ void FileWriter::Forget(const fs::path& path)
 {
     const std::lock_guard lock(_mutex);
     std::erase_if(_unwritten, [&](const FileText& file) { return file.path == path; });
+    // A journal that such a group left standing would otherwise move it back into place.
+    unlink(DraftOf(path).c_str());
 }
 
 void FileWriter::Wait() const

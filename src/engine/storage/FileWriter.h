@@ -85,7 +85,8 @@ public:
     std::vector<std::filesystem::path> UnwrittenPaths() const;
     /// Whether anything that failed still waits to be written.
     bool HasUnwritten() const;
-    /// Drops the file's text from the failed groups, for a file that is deleted.
+    /// Drops the file's text from the failed groups, and its draft from a journal they left, for a file that is
+    /// deleted.
     void Forget(const std::filesystem::path& path);
 
     /// Why writes have failed, and what they found in the way, since this was last called. A stretch of groups that

@@ -497,16 +497,20 @@ TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTa
     }
 }
 
+std::string immutable; // as a file made immutable is, in a folder that takes writes
+
+void FailTheImmutableRename(FileOperation operation, const std::filesystem::path& path)
+{
+    if (operation == FileOperation::Rename && path.filename() == immutable)
+        throw std::system_error(EPERM, std::generic_category());
+}
+
 TEST_F(FileWriterTest, AKeyThatCanNeverBeReplacedIsToldOnceAndLeavesNoJournalsBehind)
 {
     const auto levels = folder.Path() / "Levels.database", coins = folder.Path() / "Coins.database";
     ReplaceFiles({{levels, "old"}});
-    static std::string immutable; // as a file made immutable is, in a folder that takes writes
     immutable = fmt::format("Levels.database.{}.tmp", getpid());
-    SetFileOperationHook([](FileOperation operation, const std::filesystem::path& path) {
-        if (operation == FileOperation::Rename && path.filename() == immutable)
-            throw std::system_error(EPERM, std::generic_category());
-    });
+    SetFileOperationHook(&FailTheImmutableRename);
     {
         FileWriter writer;
         for (const char* stars : {"10", "20", "30"})
@@ -525,6 +529,47 @@ TEST_F(FileWriterTest, AKeyThatCanNeverBeReplacedIsToldOnceAndLeavesNoJournalsBe
     EXPECT_EQ(TextOf(levels), "new");
     EXPECT_EQ(TextOf(coins), "30");
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Levels.database"));
+}
+
+TEST_F(FileWriterTest, OnlyAJournalThatThisCopyLeftGoesQuietly)
+{
+    // A run that a crash ended had the number this process has now, as one does in a container: its journal is no
+    // group that this one keeps.
+    const auto levels = folder.Path() / "Levels.database", coins = folder.Path() / "Coins.database";
+    ReplaceFiles({{levels, "old"}, {coins, "20"}});
+    immutable = fmt::format("Levels.database.{}.tmp", getpid());
+    std::ofstream(folder.Path() / fmt::format("Coins.database.{}.tmp", getpid())) << "40";
+    std::ofstream(folder.Path() / immutable) << "new";
+    std::ofstream(folder.Path() / "Saves.journal") << fmt::format(
+        "Coins.database.{0}.tmp\tCoins.database\nLevels.database.{0}.tmp\tLevels.database\nend 2\n", getpid());
+    SetFileOperationHook(&FailTheImmutableRename);
+    std::vector<std::string> told;
+    ReplaceFiles({{path, "Ada"}}, &told);
+    SetFileOperationHook(nullptr);
+    EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr("kept as \"Saves.journal.unreadable\"")));
+    EXPECT_EQ(TextOf(path), "Ada");
+}
+
+TEST_F(FileWriterTest, AFileDeletedWhileItsGroupFailedIsNotBroughtBackByItsJournal)
+{
+    const auto tasks = folder.Path() / "DailyTasks.database";
+    static std::filesystem::path failing;
+    failing = fmt::format("{}.{}.tmp", path.string(), getpid());
+    SetFileOperationHook([](FileOperation operation, const std::filesystem::path& renamed) {
+        if (operation == FileOperation::Rename && renamed == failing)
+            throw std::system_error(EIO, std::generic_category());
+    });
+    FileWriter writer;
+    writer.Write({{tasks, "claimed"}, {path, "Ada"}});
+    writer.Wait();
+    SetFileOperationHook(nullptr);
+    EXPECT_EQ(writer.TakeFailures().size(), 1);
+
+    writer.Forget(path);
+    writer.Write({{folder.Path() / "Coins.database", "40"}});
+    writer.Wait();
+    EXPECT_THAT(writer.TakeFailures(), testing::IsEmpty());
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "DailyTasks.database"));
 }
 
 TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
