@@ -17,14 +17,10 @@ inline constexpr Reach kEveryReach[] = {Reach::Direct, Reach::AbsoluteLink, Reac
 constexpr std::string_view NameOf(Reach reach)
 {
     switch (reach) {
-    case Reach::Direct:
-        return "Direct";
-    case Reach::AbsoluteLink:
-        return "AbsoluteLink";
-    case Reach::RelativeLink:
-        return "RelativeLink";
-    case Reach::TwoLinks:
-        return "TwoLinks";
+    case Reach::Direct: return "Direct";
+    case Reach::AbsoluteLink: return "AbsoluteLink";
+    case Reach::RelativeLink: return "RelativeLink";
+    case Reach::TwoLinks: return "TwoLinks";
     }
     return "Unknown";
 }
@@ -47,12 +43,8 @@ public:
         _path = _base / "saves";
         std::filesystem::create_directory(_real);
         switch (reach) {
-        case Reach::AbsoluteLink:
-            std::filesystem::create_directory_symlink(_real, _path);
-            break;
-        case Reach::RelativeLink:
-            std::filesystem::create_directory_symlink("real", _path);
-            break;
+        case Reach::AbsoluteLink: std::filesystem::create_directory_symlink(_real, _path); break;
+        case Reach::RelativeLink: std::filesystem::create_directory_symlink("real", _path); break;
         default:
             std::filesystem::create_directory_symlink(_real, _base / "hop");
             std::filesystem::create_directory_symlink("hop", _path);
