@@ -134,6 +134,11 @@ void DataFolder::Step(Phase phase)
     if (_holdToken.use_count() == 1)
         HandOver();
     LogFailures();
+    // Told here only, so that no read or wait in the middle of another step runs the game's answer.
+    if (_isSaving != !_hadUnwritten) {
+        _isSaving = !_hadUnwritten;
+        OnSavingChanged.Raise(_isSaving);
+    }
 }
 
 void DataFolder::OnPause(bool paused)

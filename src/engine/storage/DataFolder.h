@@ -46,8 +46,15 @@ public:
     /// Returns when everything written so far is on disk.
     void FinishWrites();
 
+    /// Whether what was written lands, as the game was last told by `OnSavingChanged`.
+    bool IsSaving() const { return _isSaving; }
+
     /// The last chance to write before the game pauses or quits. It follows every component's own step.
     Event<> OnSuspending;
+    /// Raised at the start of a frame with false once writes have failed, and with true once all that failed has
+    /// landed: once for each end of a stretch of failures. A stretch that ends before the next frame raises nothing,
+    /// and nor does one that only a pause or a quit sees.
+    Event<bool> OnSavingChanged;
 
 private:
     void Step(Phase phase) override;
@@ -73,6 +80,7 @@ private:
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
     bool _dropsGathered = false; // once a quit after memory ran out has begun
     bool _hadUnwritten = false;  // when failures were last logged
+    bool _isSaving = true;
 };
 
 } // namespace engine
