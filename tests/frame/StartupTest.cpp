@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/ContentError.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/GlyphCache.h"
 #include "frame/data/DataManager.h"
 #include "frame/factories/FactoriesManager.h"
 #include "frame/saves/DatabaseManager.h"
@@ -11,6 +13,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -133,6 +136,26 @@ TEST_F(Startup, FactoriesAreInjectedAndFoundByTheirExactClass)
     EXPECT_THROW(factories.GetFactory<MislistedFactory>(), Error);
     EXPECT_THAT([&] { factories.GetFactory<AbstractFactoryConfig>(); },
                 testing::ThrowsMessage<Error>("No factory available with type AbstractFactoryConfig"));
+}
+
+/// A fault of the content ends the game once, where any other error would be logged at every frame that draws text.
+TEST(StartupFont, OneThatCannotBeOpenedIsAFaultOfTheContentThatNamesIt)
+{
+    std::stringstream real;
+    real << std::ifstream(GlyphCache::FontFile(), std::ios::binary).rdbuf();
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "lettering.otf";
+    EXPECT_THAT([&] { Font font(file); },
+                testing::ThrowsMessage<ContentError>("The font is missing: " + file.string()));
+
+    for (const std::string& text : {std::string(), std::string("wOFF\0\0", 6), real.str().substr(0, 1000)}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        EXPECT_THAT([&] { Font font(file); },
+                    testing::ThrowsMessage<ContentError>("The font is damaged: " + file.string()))
+            << text.size() << " bytes";
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << real.str();
+    EXPECT_NO_THROW(Font font(file));
 }
 
 } // namespace

@@ -36,6 +36,40 @@ find_window() {
     window=$(xdotool search --onlyvisible --name '^Mergehold$' 2>/dev/null) && window=${window%%$'\n'*}
 }
 
+# The box that tells why the game cannot start. Unlike the game's window it has no class, and its title is found
+# only by asking for it.
+find_box() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --class '^$' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$candidate" 2>/dev/null) != Mergehold ]] || { box=$candidate && return 0; }
+    done
+    return 1
+}
+
+# refused <command...>: a launch that must not start. It shows its box within a few seconds, goes once Return closes
+# the box, and ends with status 1. Sets `told` to what it printed.
+refused() {
+    local launch status=0 tries
+    "$@" >"$scratch/refusal" 2>&1 &
+    launch=$!
+    box=
+    for ((tries = 0; tries < 100; ++tries)); do
+        find_box && break
+        kill -0 "$launch" 2>/dev/null || fail "A launch that cannot start went without a box: $(<"$scratch/refusal")"
+        sleep 0.1
+    done
+    [[ $box ]] || fail "A launch that cannot start showed no box: $(<"$scratch/refusal")"
+    xdotool key --window "$box" Return 2>/dev/null
+    for ((tries = 0; tries < 50; ++tries)); do
+        kill -0 "$launch" 2>/dev/null || break
+        sleep 0.1
+    done
+    ! kill -0 "$launch" 2>/dev/null || fail "A launch that cannot start did not go once its box was closed."
+    wait "$launch" || status=$?
+    told=$(<"$scratch/refusal")
+    ((status == 1)) || fail "A launch that cannot start went with status $status: $told"
+}
+
 touch "$scratch/log"
 Xvfb -displayfd 3 -screen 0 1280x1200x24 3>"$scratch/display" 2>/dev/null &
 until_true "the display" test -s "$scratch/display"

@@ -49,8 +49,9 @@ rm -rf "$saves"
 "$program" >"$scratch/log" 2>&1 &
 game=$!
 until_true "the window" find_window
-second=$(timeout 60 "$program" 2>&1) && fail "A second copy ran on the same folder."
-[[ $second == *"Mergehold is already running"* ]] || fail "A second copy did not say why it went: $second"
+refused "$program"
+[[ $told == "Mergehold is already running, with its saves in "* && $told != *$'\n'* ]] ||
+    fail "A second copy did not say in one line why it went: $told"
 kill -0 "$game" 2>/dev/null || fail "A second copy ended the first."
 until_true "the battle" tap_into_battle
 kill -TERM "$game"

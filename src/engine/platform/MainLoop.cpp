@@ -9,8 +9,11 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/ui/text/GlyphCache.h"
 
 #include <cstdlib>
+#include <new>
+#include <optional>
 #include <random>
 
 namespace engine {
@@ -33,23 +36,24 @@ void RunFrames(Application& application, Window& window, DeviceEvents& events)
     }
 }
 
-} // namespace
-
-int RunInWindow(const std::string& gameName, const std::string& firstScene)
-try {
+/// Plays until the player or the system quits. Returns the line that tells why the game cannot start or go on, if
+/// it cannot.
+std::optional<std::string> Play(const std::string& gameName, const std::string& firstScene)
+{
     // From the first line of the log on, which may cross the limit before any save does, or find no reader.
     LetFileSizeLimitsFailWrites();
     DeviceEvents::HandleSignals();
+    // Before anything is made: without its content or its font the window would stay blank.
+    const std::filesystem::path contentFolder = ContentFolderBesideProgram();
+    [[maybe_unused]] const Font font(GlyphCache::FontFile());
     const std::filesystem::path dataFolder = UserDataFolder(gameName);
     // Before any window: a second launch only says why it goes, and leaves the first one's saves alone.
     const auto lock = FolderLock::Take(dataFolder);
-    if (!lock) {
-        fmt::print(stderr, "{} is already running, with its saves in {}\n", gameName, dataFolder.string());
-        return EXIT_FAILURE;
-    }
+    if (!lock)
+        return fmt::format("{} is already running, with its saves in {}", gameName, dataFolder.string());
     Window window({.title = gameName});
     Application application(
-        {.contentRoots = {ContentFolderBesideProgram()}, .dataFolder = dataFolder, .seed = std::random_device()()});
+        {.contentRoots = {contentFolder}, .dataFolder = dataFolder, .seed = std::random_device()()});
     DeviceEvents events(application, window);
     events.Poll(); // so that the first scene wakes on a screen of the right size
 
@@ -57,18 +61,34 @@ try {
     application.Get<AudioSystem>().Open(AudioOutput::Speakers);
     application.Get<SceneLoader>().Load(firstScene, LoadSceneMode::Single);
     RunFrames(application, window, events);
+    if (BrokenContent::IsOutOfMemory())
+        throw std::bad_alloc(); // told as at start
     const BrokenContent* broken = application.Find<BrokenContent>();
-    if (const std::optional<std::string> fault = broken ? broken->Fault() : std::nullopt) {
-        fmt::print(stderr, "{} cannot run: {}\n", gameName, *fault);
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    if (const std::optional<std::string> fault = broken ? broken->Fault() : std::nullopt)
+        return fmt::format("{} cannot run: {}", gameName, *fault);
+    return std::nullopt;
+}
+
+/// Says why the game goes, also in a box for a player who started it from a menu and sees no terminal.
+int Refuse(const std::string& gameName, const std::string& line)
+{
+    fmt::print(stderr, "{}\n", line);
+    ShowErrorBox(gameName, line);
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int RunInWindow(const std::string& gameName, const std::string& firstScene)
+try {
+    const std::optional<std::string> refusal = Play(gameName, firstScene);
+    return refusal ? Refuse(gameName, *refusal) : EXIT_SUCCESS;
 } catch (const std::bad_alloc&) {
+    // At once, and with no box, which would take memory too.
     fmt::print(stderr, "{} cannot run: {}\n", gameName, BrokenContent::kOutOfMemory);
     return EXIT_FAILURE;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{} cannot run: {}\n", gameName, error.what());
-    return EXIT_FAILURE;
+    return Refuse(gameName, fmt::format("{} cannot run: {}", gameName, error.what()));
 }
 
 } // namespace engine

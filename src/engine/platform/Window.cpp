@@ -78,6 +78,11 @@ void EnsureRoomForTheWindow()
 
 } // namespace
 
+void ShowErrorBox(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Video::Video(bool isOffscreen)
 {
     ShareHeapsAmongThreads();

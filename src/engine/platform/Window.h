@@ -16,6 +16,10 @@ struct WindowSettings {
     bool isOffscreen = false;
 };
 
+/// Shows an error in a box of its own, titled `title`, until the player closes it. It needs no window and no video
+/// driver; where no display can be opened it shows nothing.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 /// A resizable surface whose OpenGL ES 3.0 context is current for as long as it lives.
 class Window {
 public:

@@ -1,11 +1,25 @@
 #include "engine/ui/text/Font.h"
 
-#include "engine/core/Error.h"
+#include "engine/core/ContentError.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftmodapi.h>
 
+#include <new>
+
 namespace engine {
+namespace {
+
+/// A file cut off or of another kind is as unusable as none.
+std::string_view Fault(FT_Error error, const std::filesystem::path& file)
+{
+    if (error != FT_Err_Cannot_Open_Resource)
+        return "is damaged";
+    std::error_code unknown;
+    return std::filesystem::exists(file, unknown) ? "cannot be read" : "is missing";
+}
+
+} // namespace
 
 struct Font::Face {
     FT_Library library = nullptr;
@@ -16,8 +30,13 @@ struct Font::Face {
 
 Font::Font(const std::filesystem::path& file) : _face(std::make_unique<Face>())
 {
-    if (FT_Init_FreeType(&_face->library) || FT_New_Face(_face->library, file.c_str(), 0, &_face->face))
-        throw Error("Cannot open the font " + file.string());
+    FT_Error error = FT_Init_FreeType(&_face->library);
+    if (!error)
+        error = FT_New_Face(_face->library, file.c_str(), 0, &_face->face);
+    if (error == FT_Err_Out_Of_Memory)
+        throw std::bad_alloc();
+    if (error)
+        throw ContentError("The font {}: {}", Fault(error, file), file.string());
     FT_Set_Pixel_Sizes(_face->face, 0, kPixelsPerEm);
     FT_Property_Set(_face->library, "bsdf", "spread", &kSpreadPixels);
 }

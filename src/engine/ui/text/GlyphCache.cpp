@@ -1,5 +1,6 @@
 #include "engine/ui/text/GlyphCache.h"
 
+#include "engine/core/ContentError.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Bitmap.h"
 
@@ -23,7 +24,12 @@ Glyph Pack(const GlyphField& field)
 
 } // namespace
 
-GlyphCache::GlyphCache() : _font(ContentFolderBesideProgram().parent_path() / "lettering.otf") {}
+GlyphCache::GlyphCache() : _font(FontFile()) {}
+
+std::filesystem::path GlyphCache::FontFile()
+{
+    return ReadContent([] { return ContentFolderBesideProgram().parent_path() / "lettering.otf"; });
+}
 
 const Glyph& GlyphCache::Find(char32_t code)
 {

@@ -15,7 +15,11 @@ struct Glyph {
 /// Holds the game's font and puts its characters into the atlas as they are first drawn.
 class GlyphCache : public System {
 public:
+    /// Raises a `ContentError` naming the font when it is missing or damaged.
     GlyphCache();
+
+    /// "lettering.otf", beside the content folder.
+    static std::filesystem::path FontFile();
 
     const Font& GetFont() const { return _font; }
     const Glyph& Find(char32_t code);
