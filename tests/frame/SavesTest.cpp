@@ -1,6 +1,7 @@
 #include "attributes/bag/Attributable.h"
 #include "attributes/values/Characteristics.h"
 #include "attributes/values/ValueAttributes.h"
+#include "devtools/cheats/SaveWipe.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
@@ -34,12 +35,21 @@ private:
 REGISTER_TYPES(SuffixingConverter);
 
 struct WithDataFolder {
+    explicit WithDataFolder(Reach reach) : _temporary(reach) {}
+
+    /// Made on demand where it is reached by its own path; the link itself where it is reached through links.
+    std::filesystem::path SaveFolder() const
+    {
+        return _temporary.Path() == _temporary.Real() ? _temporary.Path() / "made on demand" : _temporary.Path();
+    }
+
     TemporaryFolder _temporary;
 };
 
-class Saves : WithDataFolder, public EngineTest {
+/// The store's cases, on a folder reached by its own path and through links.
+class Saves : protected WithDataFolder, public EngineTest, public testing::WithParamInterface<Reach> {
 protected:
-    Saves() : EngineTest({.dataFolder = _temporary.Path() / "made on demand"})
+    Saves() : WithDataFolder(GetParam()), EngineTest({.dataFolder = SaveFolder()})
     {
         Configure(R"({"_providingDelay": "00:00:01"})");
     }
@@ -50,7 +60,10 @@ protected:
     DataFolder& _folder = GetSystem<DataFolder>();
 };
 
-TEST_F(Saves, ABurstWaitsOnGameTimeAndWritesItsLastText)
+INSTANTIATE_TEST_SUITE_P(EveryReach, Saves, testing::ValuesIn(kEveryReach),
+                         [](const testing::TestParamInfo<Reach>& info) { return std::string(NameOf(info.param)); });
+
+TEST_P(Saves, ABurstWaitsOnGameTimeAndWritesItsLastText)
 {
     _store.ProvideByQueue("Player Name", "first");
     RunSeconds(0.6f);
@@ -69,7 +82,7 @@ TEST_F(Saves, ABurstWaitsOnGameTimeAndWritesItsLastText)
     EXPECT_EQ(_store.Receive("Player Name"), "again");
 }
 
-TEST_F(Saves, AnImmediateWriteEndsTheQueuedOne)
+TEST_P(Saves, AnImmediateWriteEndsTheQueuedOne)
 {
     _store.ProvideByQueue("Coins", "stale");
     RunSeconds(0.6f);
@@ -83,7 +96,7 @@ TEST_F(Saves, AnImmediateWriteEndsTheQueuedOne)
     EXPECT_EQ(_folder.Read("Coins.database"), "later");
 }
 
-TEST_F(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
+TEST_P(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
 {
     EXPECT_EQ(_store.Receive("Absent"), "");
     _store.ProvideByQueue("", "text");
@@ -114,7 +127,7 @@ TEST_F(Saves, FaultsAreLoggedAndLeaveTheStoreUsable)
     EXPECT_EQ(engine::ReadPlainFile(folder / "Coins.database", 9), "3");
 }
 
-TEST_F(Saves, ConvertersRunInOrderOnReading)
+TEST_P(Saves, ConvertersRunInOrderOnReading)
 {
     Configure(
         R"({"_databaseConverters": {"SuffixingConverter": {"_suffix": "b"}, "SuffixingConverter#2": {"_suffix": "c"}}})");
@@ -123,7 +136,7 @@ TEST_F(Saves, ConvertersRunInOrderOnReading)
     EXPECT_EQ(_folder.Read("Key.database"), "a");
 }
 
-TEST_F(Saves, EveryUnreadableTextIsKeptAsideAndTheKeyStartsAfresh)
+TEST_P(Saves, EveryUnreadableTextIsKeptAsideAndTheKeyStartsAfresh)
 {
     using Levels = std::vector<int>;
     const auto noNegatives = [](const Levels& levels) {
@@ -149,7 +162,7 @@ TEST_F(Saves, EveryUnreadableTextIsKeptAsideAndTheKeyStartsAfresh)
     EXPECT_EQ(_store.Load<Levels>("Levels"), (Levels{1, 2}));
 }
 
-TEST_F(Saves, TheWritesOfOneFrameAndTheQueueLandTogether)
+TEST_P(Saves, TheWritesOfOneFrameAndTheQueueLandTogether)
 {
     _store.ProvideByQueue("Coins", "40");
     RunSeconds(0.6f);
@@ -171,7 +184,7 @@ TEST_F(Saves, TheWritesOfOneFrameAndTheQueueLandTogether)
     EXPECT_FALSE(std::filesystem::exists(_application.Settings().dataFolder / "Upgrades.database"));
 }
 
-TEST_F(Saves, AKeyThatCannotBeExaminedOrReadIsSetAsideOnceAndCountsAsAbsent)
+TEST_P(Saves, AKeyThatCannotBeExaminedOrReadIsSetAsideOnceAndCountsAsAbsent)
 {
     const std::filesystem::path folder = _application.Settings().dataFolder;
     std::filesystem::create_directories(folder);
@@ -228,7 +241,7 @@ void RunOutOfMemoryOnce(FileOperation, const std::filesystem::path&)
         throw std::bad_alloc();
 }
 
-TEST_F(Saves, AFaultInTheJournalIsTheJournalsAndResetsNoKey)
+TEST_P(Saves, AFaultInTheJournalIsTheJournalsAndResetsNoKey)
 {
     using Counts = std::map<std::string, int>;
     const std::filesystem::path folder = _application.Settings().dataFolder;
@@ -246,7 +259,7 @@ TEST_F(Saves, AFaultInTheJournalIsTheJournalsAndResetsNoKey)
     EXPECT_TRUE(std::filesystem::exists(folder / "Saves.journal"));
 }
 
-TEST_F(Saves, AJournalFarTooLargeIsSetAsideUnreadAndResetsNoKey)
+TEST_P(Saves, AJournalFarTooLargeIsSetAsideUnreadAndResetsNoKey)
 {
     using Counts = std::map<std::string, int>;
     const std::filesystem::path folder = _application.Settings().dataFolder;
@@ -266,7 +279,7 @@ void FailEveryWriteAndRename(FileOperation operation, const std::filesystem::pat
         throw std::system_error(EROFS, std::generic_category());
 }
 
-TEST_F(Saves, AGroupThatCannotBeFinishedIsReadAsItIsAfterTheAction)
+TEST_P(Saves, AGroupThatCannotBeFinishedIsReadAsItIsAfterTheAction)
 {
     using Counts = std::map<std::string, int>;
     const std::filesystem::path folder = _application.Settings().dataFolder;
@@ -295,7 +308,7 @@ void FillTheDisk(FileOperation operation, const std::filesystem::path&)
         throw std::system_error(ENOSPC, std::generic_category());
 }
 
-TEST_F(Saves, WhatAFullDiskRefusedLandsWithTheNextWriteOrThePause)
+TEST_P(Saves, WhatAFullDiskRefusedLandsWithTheNextWriteOrThePause)
 {
     const std::filesystem::path folder = _application.Settings().dataFolder;
     const auto onDisk = [&](const std::string& key) { return engine::ReadPlainFile(folder / (key + ".database"), 99); };
@@ -336,7 +349,7 @@ TEST_F(Saves, WhatAFullDiskRefusedLandsWithTheNextWriteOrThePause)
     EXPECT_EQ(onDisk("Upgrades"), "2");
 }
 
-TEST_F(Saves, ADraftReadForItsKeyThatCannotBeParsedIsSetAsideAndNotTheKeysOwnFile)
+TEST_P(Saves, ADraftReadForItsKeyThatCannotBeParsedIsSetAsideAndNotTheKeysOwnFile)
 {
     using Counts = std::map<std::string, int>;
     const std::filesystem::path folder = _application.Settings().dataFolder;
@@ -358,7 +371,7 @@ TEST_F(Saves, ADraftReadForItsKeyThatCannotBeParsedIsSetAsideAndNotTheKeysOwnFil
                                             "Playtime.database"));
 }
 
-TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)
+TEST_P(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)
 {
     GetSystem<Preferences>().Set("Music", "off");
     EXPECT_EQ(Preferences().Get("Music"), "off");
@@ -373,6 +386,25 @@ TEST_F(Saves, AWipeLeavesTheFolderEmptyWhateverIsWrittenAfterIt)
 
     EXPECT_THAT(_folder.List(), IsEmpty());
     EXPECT_FALSE(GetSystem<Preferences>().Has("Music"));
+}
+
+TEST_P(Saves, AWipeThatTheFolderRefusesIsToldOfAndStillQuits)
+{
+    namespace fs = std::filesystem;
+    GetSystem<Preferences>().Set("Music", "off");
+    _store.ProvideImmediatly("Coins", "40");
+    _folder.FinishWrites();
+    // Taken away: through links, as a disk that is no longer mounted; by its own path, for a file in its place.
+    const fs::path real = GetParam() == Reach::Direct ? SaveFolder() : _temporary.Real();
+    const fs::path away = real.string() + " away";
+    fs::rename(real, away);
+    if (GetParam() == Reach::Direct)
+        std::ofstream(real) << "not a folder";
+
+    WipeSaves(_store);
+    EXPECT_TRUE(_log.TakeError("Failed to delete the preferences"));
+    EXPECT_TRUE(_application.IsQuitRequested());
+    EXPECT_EQ(engine::ReadPlainFile(away / "Coins.database", 9), "40");
 }
 
 TEST(SavedBag, ComesBackFromItsFileAfterARestart)

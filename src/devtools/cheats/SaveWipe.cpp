@@ -13,10 +13,22 @@ void WipeSaves(DatabaseManager& databaseManager)
 {
     // Quitting saves the playtime and whatever is queued, which would fill the folder again.
     databaseManager.StopSaving();
-    GetSystem<Preferences>().DeleteAll();
+    // The folder may refuse anything at all, such as one that another copy took, or a link that leads nowhere now:
+    // that is told of, and the game quits all the same.
+    try {
+        GetSystem<Preferences>().DeleteAll();
+    } catch (const std::exception& error) {
+        Log::Error("Failed to delete the preferences. Exception: {}", error.what());
+    }
 
     DataFolder& folder = GetSystem<DataFolder>();
-    for (const std::string& name : folder.List()) {
+    std::vector<std::string> names;
+    try {
+        names = folder.List();
+    } catch (const std::exception& error) {
+        Log::Error("Failed to list the saves. Exception: {}", error.what());
+    }
+    for (const std::string& name : names) {
         try {
             folder.Delete(name);
         } catch (const std::filesystem::filesystem_error& error) {

@@ -37,6 +37,25 @@ fs::path TakePath(char* path, std::string_view what)
     return owned.get();
 }
 
+/// How many links the system follows in a row before it gives up.
+constexpr int kMaxLinks = 40;
+
+/// Where a path leads after all its links, for the log, even when nothing is there.
+fs::path WhereItLeads(const fs::path& path)
+{
+    // Followed one by one: nothing that leads nowhere can be made canonical.
+    std::error_code failure;
+    fs::path leads = path;
+    for (int hop = 0; hop < kMaxLinks && fs::is_symlink(fs::symlink_status(leads, failure)); ++hop) {
+        const fs::path target = fs::read_symlink(leads, failure);
+        if (failure)
+            break;
+        leads = target.is_absolute() ? target : leads.parent_path() / target;
+    }
+    const fs::path canonical = fs::weakly_canonical(leads, failure);
+    return failure ? leads : canonical;
+}
+
 } // namespace
 
 fs::path ContentFolderBesideProgram()
@@ -82,6 +101,11 @@ fs::path UserDataFolder(const std::string& gameName, const std::function<std::st
                     "system records for this user");
     const fs::path folder = base / gameName;
     std::error_code failure;
+    // A link that leads nowhere may lead to a disk that is not mounted now: what it names is not the game's to make.
+    if (fs::is_symlink(fs::symlink_status(folder, failure)) && !fs::exists(fs::status(folder, failure)))
+        throw Error("The save folder {} is a link to {}, which is not there. The game makes no folder there, as it may "
+                    "lie on a disk that is not mounted now: mount it, or let the link lead to a folder",
+                    folder.string(), WhereItLeads(folder).string());
     fs::create_directories(folder, failure);
     if (failure)
         throw Error("The save folder is not available ({}: {})", folder.string(), failure.message());
@@ -162,6 +186,15 @@ std::optional<struct stat> StatusOf(const fs::path& path)
 {
     struct stat status{};
     if (lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+/// What the path leads to after every link; nothing when nothing is there.
+std::optional<struct stat> LeadsTo(const fs::path& path)
+{
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
         return std::nullopt;
     return status;
 }
@@ -265,21 +298,41 @@ std::unique_ptr<FolderLock::Holding> TryTake(const fs::path& folder, std::vector
     return holding;
 }
 
-} // namespace
-
-std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
-{
+/// The locks of this process, by the folder that each holds, however its path reaches it. A folder held is never
+/// taken again: a second descriptor's lock would collide with the first one's, and the game would take its own
+/// folder for another copy's.
+struct HeldLocks {
     struct Held {
         pid_t process = 0; // a child made by fork() holds nothing of its parent's
         std::weak_ptr<FolderLock> lock;
     };
-    static std::mutex mutex;
-    static std::map<fs::path, Held> held;
-    const std::lock_guard lock(mutex);
-    std::error_code failure;
-    const fs::path key = fs::weakly_canonical(folder, failure);
-    if (auto shared = held[key].lock.lock(); shared && held[key].process == getpid())
-        return shared;
+
+    std::mutex mutex;
+    std::map<Identity, Held> held;
+
+    /// The lock of this process that holds the folder, or null. Called with the mutex held.
+    std::shared_ptr<FolderLock> Find(Identity folder)
+    {
+        const auto found = held.find(folder);
+        return found != held.end() && found->second.process == getpid() ? found->second.lock.lock() : nullptr;
+    }
+};
+
+HeldLocks& Locks()
+{
+    static HeldLocks locks;
+    return locks;
+}
+
+} // namespace
+
+std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
+{
+    HeldLocks& locks = Locks();
+    const std::lock_guard lock(locks.mutex);
+    if (const auto standing = LeadsTo(folder))
+        if (auto shared = locks.Find(IdentityOf(*standing)))
+            return shared;
 
     std::vector<std::string> told;
     std::unique_ptr<Holding> holding = TryTake(folder, told);
@@ -287,8 +340,9 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
         Log::Warning("{}", found);
     if (!holding)
         return nullptr;
+    const Identity identity = holding->folderIdentity;
     auto taken = std::make_shared<FolderLock>(folder, std::move(holding));
-    held[key] = {getpid(), taken};
+    locks.held[identity] = {getpid(), taken};
     return taken;
 }
 
@@ -305,9 +359,11 @@ void FolderLock::Keep(const fs::path& folder)
     if (folder != _folder && fs::weakly_canonical(folder, failure) != fs::weakly_canonical(_folder, failure))
         throw Error("The game owns {}, and writes nowhere else, such as in {}", _folder.string(), folder.string());
 
-    // A couple of looks per group: the folder and the lock file are still the ones locked.
-    const auto standing = StatusOf(_folder);
-    if (standing && S_ISDIR(standing->st_mode) && IdentityOf(*standing) == _holding->folderIdentity) {
+    // A couple of looks per group: the folder that the path leads to, and the lock file in it, are still the ones
+    // locked.
+    auto standing = LeadsTo(_folder);
+    const bool isFolder = standing && S_ISDIR(standing->st_mode);
+    if (isFolder && IdentityOf(*standing) == _holding->folderIdentity) {
         const auto file = StatusOf(_folder / kFileName);
         if (_holding->file.Get() >= 0 && file && IdentityOf(*file) == _holding->fileIdentity)
             return;
@@ -319,16 +375,50 @@ void FolderLock::Keep(const fs::path& folder)
         return;
     }
 
-    // The player removed the folder: the game makes it again, and writes there only once it owns the new one.
-    fs::create_directories(_folder, failure);
-    if (failure)
-        throw Error("The save folder {} was removed, and cannot be made again: {}", _folder.string(),
-                    failure.message());
+    // A link is never written through to where it leads now unless that is a folder, and nothing is made there: it
+    // may lie on a disk that is not mounted. The writes wait for it to lead to a folder again.
+    const auto own = StatusOf(_folder);
+    const bool isLink = own && S_ISLNK(own->st_mode);
+    if (isLink && !isFolder)
+        throw Error("The save folder {} is a link that leads {} now ({}), and nothing more is written there until it "
+                    "leads to a folder again",
+                    _folder.string(), standing ? "to no folder" : "nowhere", WhereItLeads(_folder).string());
+    if (!isFolder) {
+        // The player removed the folder: the game makes it again, and writes there only once it owns the new one.
+        fs::create_directories(_folder, failure);
+        if (failure)
+            throw Error("The save folder {} was removed, and cannot be made again: {}", _folder.string(),
+                        failure.message());
+        standing = LeadsTo(_folder);
+    }
+
+    // A folder made again, or one that a link leads to now, is owned before anything is written there. No one else
+    // in this process takes it meanwhile.
+    HeldLocks& locks = Locks();
+    const std::lock_guard held(locks.mutex);
+    if (standing) {
+        if (const auto other = locks.Find(IdentityOf(*standing)); other && other.get() != this)
+            throw Error("The save folder {} leads now to {}, which this copy of the game owns by another path, and "
+                        "nothing more is written through {}",
+                        _folder.string(), WhereItLeads(_folder).string(), _folder.string());
+    }
     std::unique_ptr<Holding> renewed = TryTake(_folder, _notices);
+    if (!renewed && isLink)
+        throw Error("Another copy of the game took the save folder {}, a link that leads now to {}, and nothing more "
+                    "is written there",
+                    _folder.string(), WhereItLeads(_folder).string());
     if (!renewed)
         throw Error("Another copy of the game took the save folder {} after it was removed, and nothing more is "
                     "written there",
                     _folder.string());
+    if (isLink)
+        _notices.push_back(fmt::format("The save folder {} is a link that leads now to {}: the game owns that folder, "
+                                       "and saves there",
+                                       _folder.string(), WhereItLeads(_folder).string()));
+    if (const auto before = locks.held.find(_holding->folderIdentity);
+        before != locks.held.end() && before->second.lock.lock().get() == this)
+        locks.held.erase(before);
+    locks.held[renewed->folderIdentity] = {getpid(), weak_from_this()};
     _holding = std::move(renewed);
 }
 

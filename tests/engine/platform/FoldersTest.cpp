@@ -1,5 +1,6 @@
 #include "engine/platform/Folders.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -80,11 +81,31 @@ TEST(Folders, TheDataFolderIsMadeInAnAbsoluteHomeOrNowhere)
     EXPECT_FALSE(std::filesystem::exists("/Mergehold Test"));
 }
 
+TEST(Folders, ADataFolderThatIsALinkToNothingIsToldOfWhereItLeadsAndNotMade)
+{
+    const TemporaryFolder home;
+    const SetVariable dataHome("XDG_DATA_HOME", home.Path().c_str());
+    const std::filesystem::path link = home.Path() / "Mergehold Test";
+    std::filesystem::create_directory_symlink("unmounted/saves", link);
+    EXPECT_THAT([] { UserDataFolder("Mergehold Test"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(
+                    fmt::format("The save folder {} is a link to {}, which is not there", link.string(),
+                                (std::filesystem::canonical(home.Path()) / "unmounted/saves").string()))));
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "unmounted"));
+}
+
 /// Makes a child a player who may write in a folder of mode 0303 but not read it; root reads anyway.
 void BecomeNobody()
 {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
         _exit(2);
+}
+
+/// Lets a child that became nobody reach the folder through its links, which lie in a folder of the test's own.
+void OpenToNobody(const TemporaryFolder& folder)
+{
+    if (folder.Path() != folder.Real())
+        chmod(folder.Path().parent_path().c_str(), 0711);
 }
 
 /// Whether a process of its own could take the folder. One that fails to tell is no refusal, and fails the test.
@@ -119,16 +140,21 @@ pid_t HoldElsewhere(const std::filesystem::path& folder, bool asNobody = false)
     if (holder == 0) {
         if (asNobody)
             BecomeNobody();
-        const auto lock = FolderLock::Take(folder);
+        std::shared_ptr<FolderLock> lock;
+        try {
+            lock = FolderLock::Take(folder);
+        } catch (const std::exception&) {
+            _exit(3); // never to run the rest of the tests
+        }
         const char held = lock ? 1 : 0;
         (void)!write(taken[1], &held, 1);
         pause();
         _exit(0);
     }
+    close(taken[1]);
     char held = 0;
     (void)!read(taken[0], &held, 1);
     close(taken[0]);
-    close(taken[1]);
     if (!held)
         throw std::runtime_error("The other process could not take the folder");
     return holder;
@@ -140,9 +166,19 @@ void Kill(pid_t process)
     waitpid(process, nullptr, 0);
 }
 
-TEST(Folders, OneProcessAtATimeOwnsAFolderUntilItEnds)
+/// The lock's cases, on a folder reached by its own path and through links.
+class FolderLocks : public testing::TestWithParam<Reach> {};
+
+std::string ReachName(const testing::TestParamInfo<Reach>& info)
 {
-    const TemporaryFolder folder;
+    return std::string(NameOf(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReach, FolderLocks, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(FolderLocks, OneProcessAtATimeOwnsAFolderUntilItEnds)
+{
+    const TemporaryFolder folder(GetParam());
     {
         const auto lock = FolderLock::Take(folder.Path());
         ASSERT_TRUE(lock);
@@ -158,9 +194,30 @@ TEST(Folders, OneProcessAtATimeOwnsAFolderUntilItEnds)
     EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
 }
 
-TEST(Folders, AFolderThatMayBeWrittenButNotReadIsOwnedThroughAFileInIt)
+TEST_P(FolderLocks, AFolderThroughALinkAndByItsOwnPathIsOneFolder)
 {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder(GetParam());
+    const std::pair<std::filesystem::path, std::filesystem::path> orders[] = {{folder.Path(), folder.Real()},
+                                                                              {folder.Real(), folder.Path()}};
+    for (const auto& [first, second] : orders) {
+        {
+            const auto lock = FolderLock::Take(first);
+            ASSERT_TRUE(lock) << first.string();
+            EXPECT_EQ(FolderLock::Take(second), lock) << first.string();
+            EXPECT_NO_THROW(lock->Keep(first));
+            EXPECT_NO_THROW(lock->Keep(second));
+            EXPECT_FALSE(AnotherProcessCanTake(second)) << first.string();
+        }
+        const pid_t holder = HoldElsewhere(first);
+        EXPECT_FALSE(AnotherProcessCanTake(second)) << first.string();
+        Kill(holder);
+    }
+}
+
+TEST_P(FolderLocks, AFolderThatMayBeWrittenButNotReadIsOwnedThroughAFileInIt)
+{
+    const TemporaryFolder folder(GetParam());
+    OpenToNobody(folder);
     chmod(folder.Path().c_str(), 0303);
     const pid_t holder = HoldElsewhere(folder.Path(), true);
     EXPECT_FALSE(AnotherProcessCanTake(folder.Path(), true)) << "two copies on a folder they cannot read";
@@ -174,11 +231,12 @@ TEST(Folders, AFolderThatMayBeWrittenButNotReadIsOwnedThroughAFileInIt)
     EXPECT_THROW(FolderLock::Take(folder.Path() / "missing"), Error);
 }
 
-TEST(Folders, AFolderMadeWriteOnlyWhileItIsOwnedStaysOwned)
+TEST_P(FolderLocks, AFolderMadeWriteOnlyWhileItIsOwnedStaysOwned)
 {
     // The first copy reads the folder, and the second, once the player takes that right away, cannot.
     for (const bool holderIsNobody : {false, true}) {
-        const TemporaryFolder folder;
+        const TemporaryFolder folder(GetParam());
+        OpenToNobody(folder);
         chmod(folder.Path().c_str(), holderIsNobody ? 0707 : 0700);
         const pid_t holder = HoldElsewhere(folder.Path(), holderIsNobody);
         chmod(folder.Path().c_str(), 0303);
@@ -188,7 +246,7 @@ TEST(Folders, AFolderMadeWriteOnlyWhileItIsOwnedStaysOwned)
     }
 }
 
-TEST(Folders, AnythingButAPlainFileUnderTheLockFileNameIsSetAsideAndTheFolderOwned)
+TEST_P(FolderLocks, AnythingButAPlainFileUnderTheLockFileNameIsSetAsideAndTheFolderOwned)
 {
     namespace fs = std::filesystem;
     const TemporaryFolder outside;
@@ -205,7 +263,8 @@ TEST(Folders, AnythingButAPlainFileUnderTheLockFileNameIsSetAsideAndTheFolderOwn
         {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }, fs::file_type::fifo},
     };
     for (const auto& [kind, plant, type] : cases) {
-        const TemporaryFolder folder;
+        const TemporaryFolder folder(GetParam());
+        OpenToNobody(folder);
         const fs::path lockFile = folder.Path() / FolderLock::kFileName;
         plant(lockFile);
         LogWatcher log;
@@ -241,9 +300,9 @@ void HaveNoLocks()
         _exit(kCannotFilter); // as under an emulator, whose own calls the filter would see
 }
 
-TEST(Folders, AFileSystemWithoutLocksIsToldOfOnceAndPlayedOn)
+TEST_P(FolderLocks, AFileSystemWithoutLocksIsToldOfOnceAndPlayedOn)
 {
-    const TemporaryFolder folder;
+    const TemporaryFolder folder(GetParam());
     const pid_t child = fork();
     if (child == 0) {
         HaveNoLocks();
@@ -264,19 +323,21 @@ TEST(Folders, AFileSystemWithoutLocksIsToldOfOnceAndPlayedOn)
 
 /// Taken by another process before this one starts.
 struct TakenFolder {
-    TakenFolder() : _holder(HoldElsewhere(_temporary.Path())) {}
+    explicit TakenFolder(Reach reach) : _temporary(reach), _holder(HoldElsewhere(_temporary.Path())) {}
     ~TakenFolder() { Kill(_holder); }
 
     TemporaryFolder _temporary;
     pid_t _holder;
 };
 
-class ATakenFolder : protected TakenFolder, public EngineTest {
+class ATakenFolder : protected TakenFolder, public EngineTest, public testing::WithParamInterface<Reach> {
 protected:
-    ATakenFolder() : EngineTest({.dataFolder = _temporary.Path()}) {}
+    ATakenFolder() : TakenFolder(GetParam()), EngineTest({.dataFolder = _temporary.Path()}) {}
 };
 
-TEST_F(ATakenFolder, IsNeitherReadNorWritten)
+INSTANTIATE_TEST_SUITE_P(EveryReach, ATakenFolder, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(ATakenFolder, IsNeitherReadNorWritten)
 {
     EXPECT_THROW(GetSystem<DataFolder>().Write("Levels.database", "{}"), Error);
     EXPECT_THROW(GetSystem<DataFolder>().Exists("Levels.database"), Error);
@@ -285,12 +346,14 @@ TEST_F(ATakenFolder, IsNeitherReadNorWritten)
 
 /// Made before the application that saves in it.
 struct AFolder {
+    explicit AFolder(Reach reach) : _temporary(reach) {}
+
     TemporaryFolder _temporary;
 };
 
-class AnOwnedFolder : protected AFolder, public EngineTest {
+class AnOwnedFolder : protected AFolder, public EngineTest, public testing::WithParamInterface<Reach> {
 protected:
-    AnOwnedFolder() : EngineTest({.dataFolder = _temporary.Path()}) {}
+    AnOwnedFolder() : AFolder(GetParam()), EngineTest({.dataFolder = _temporary.Path()}) {}
 
     void Save(std::string text)
     {
@@ -305,10 +368,13 @@ protected:
     }
 };
 
-TEST_F(AnOwnedFolder, IsOwnedAgainBeforeTheNextWriteWhenTheFolderOrItsLockFileIsRemoved)
+INSTANTIATE_TEST_SUITE_P(EveryReach, AnOwnedFolder, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(AnOwnedFolder, IsOwnedAgainBeforeTheNextWriteWhenTheFolderOrItsLockFileIsRemoved)
 {
     namespace fs = std::filesystem;
     const fs::path lockFile = _temporary.Path() / FolderLock::kFileName;
+    OpenToNobody(_temporary);
     const struct {
         const char* what;
         std::function<void()> remove;
@@ -324,7 +390,13 @@ TEST_F(AnOwnedFolder, IsOwnedAgainBeforeTheNextWriteWhenTheFolderOrItsLockFileIs
              fs::remove(lockFile);
              fs::create_directory(lockFile);
          }},
-        {"the folder", [&] { fs::remove_all(_temporary.Path()); }},
+        {"the folder",
+         [&] {
+             fs::remove_all(_temporary.Real());
+             // A link that leads nowhere is never made good by the game: there the player makes the folder again.
+             if (GetParam() != Reach::Direct)
+                 fs::create_directory(_temporary.Real());
+         }},
     };
     for (const auto& [what, remove] : cases) {
         Save("before");
@@ -340,16 +412,86 @@ TEST_F(AnOwnedFolder, IsOwnedAgainBeforeTheNextWriteWhenTheFolderOrItsLockFileIs
     EXPECT_THAT(GetSystem<DataFolder>().List(), testing::ElementsAre("Levels.database"));
 }
 
-TEST_F(AnOwnedFolder, IsNotWrittenOnceAnotherCopyTookItAfterItWasRemoved)
+TEST_P(AnOwnedFolder, IsNotWrittenOnceAnotherCopyTookItAfterItWasRemoved)
 {
     Save("before");
-    std::filesystem::remove_all(_temporary.Path());
-    std::filesystem::create_directory(_temporary.Path());
+    std::filesystem::remove_all(_temporary.Real());
+    std::filesystem::create_directory(_temporary.Real());
     const pid_t other = HoldElsewhere(_temporary.Path());
     Save("after");
     EXPECT_TRUE(_log.TakeError("Another copy of the game took the save folder"));
     EXPECT_FALSE(std::filesystem::exists(_temporary.Path() / "Levels.database"));
     Kill(other);
+}
+
+/// A folder reached through links, whose last link the player may point elsewhere while the game plays.
+class ALinkedFolder : public AnOwnedFolder {
+protected:
+    void LeadTo(const std::filesystem::path& target) const
+    {
+        const std::filesystem::path last =
+            GetParam() == Reach::TwoLinks ? _temporary.Path().parent_path() / "hop" : _temporary.Path();
+        std::filesystem::remove(last);
+        std::filesystem::create_directory_symlink(target, last);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, ALinkedFolder,
+                         testing::Values(Reach::AbsoluteLink, Reach::RelativeLink, Reach::TwoLinks), ReachName);
+
+TEST_P(ALinkedFolder, IsOwnedWhereItLeadsNowBeforeAnythingIsWrittenThere)
+{
+    namespace fs = std::filesystem;
+    Save("before");
+    const TemporaryFolder elsewhere;
+    LeadTo(elsewhere.Path());
+    Save("elsewhere");
+    EXPECT_EQ(ReadPlainFile(elsewhere.Path() / "Levels.database", 99), "elsewhere");
+    EXPECT_EQ(ReadPlainFile(_temporary.Real() / "Levels.database", 99), "before");
+    EXPECT_TRUE(_log.Contains("leads now to"));
+    EXPECT_FALSE(AnotherProcessCanTake(elsewhere.Path()));
+    EXPECT_TRUE(AnotherProcessCanTake(_temporary.Real())) << "the folder it led to before is let go";
+
+    // One that another copy holds is not written, and what waits for it lands once it is free.
+    const TemporaryFolder taken;
+    const pid_t other = HoldElsewhere(taken.Path());
+    LeadTo(taken.Path());
+    Save("while taken");
+    EXPECT_TRUE(_log.TakeError("Another copy of the game took the save folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(taken.Path()), {}), 1) << "only its lock file";
+    Kill(other);
+    GetSystem<DataFolder>().Write("Offers.database", "gift taken");
+    GetSystem<DataFolder>().FinishWrites();
+    EXPECT_EQ(Saved(), "while taken");
+    EXPECT_FALSE(AnotherProcessCanTake(taken.Path()));
+
+    // So is a folder put in the place of the link.
+    fs::remove(_temporary.Path());
+    fs::create_directory(_temporary.Path());
+    Save("in a folder");
+    EXPECT_EQ(ReadPlainFile(_temporary.Path() / "Levels.database", 99), "in a folder");
+    EXPECT_FALSE(AnotherProcessCanTake(_temporary.Path()));
+}
+
+TEST_P(ALinkedFolder, IsNotWrittenNorMadeWhileItLeadsNowhereAndLandsWhatWaitedOnceItLeadsToAFolder)
+{
+    namespace fs = std::filesystem;
+    Save("before");
+    // As a disk that is taken away.
+    const fs::path away = _temporary.Real().string() + " away";
+    fs::rename(_temporary.Real(), away);
+    GetSystem<DataFolder>().Write("Offers.database", "gift taken");
+    Save("while away");
+    EXPECT_TRUE(_log.TakeError("is a link that leads nowhere now"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(_temporary.Real())));
+    Save("still away");
+    EXPECT_THAT(_log.TakeErrors(), testing::IsEmpty()) << "told once for the stretch";
+
+    fs::rename(away, _temporary.Real());
+    Save("back");
+    EXPECT_EQ(Saved(), "back");
+    EXPECT_EQ(ReadPlainFile(_temporary.Real() / "Offers.database", 99), "gift taken");
+    EXPECT_TRUE(_log.Contains("saved now"));
 }
 
 } // namespace
