@@ -48,6 +48,56 @@ void BeforeFileOperation(FileOperation operation, const fs::path& path)
     throw std::system_error(errno, std::generic_category());
 }
 
+/// A group that failed, with the cause apart from the names of its files: a stretch of failures tells each cause once.
+class GroupError : public Error {
+public:
+    GroupError(const std::string& message, std::string cause) : Error(message), cause(std::move(cause)) {}
+
+    std::string cause;
+};
+
+/// A key that the system lets no rename replace, found before anything of its group moves.
+class Irreplaceable : public std::system_error {
+public:
+    explicit Irreplaceable(std::string why) : std::system_error(EPERM, std::generic_category()), why(std::move(why)) {}
+
+    std::string why;
+};
+
+/// Why a file operation failed, in the words for the log.
+std::string WhyOf(const std::system_error& error)
+{
+    const auto* irreplaceable = dynamic_cast<const Irreplaceable*>(&error);
+    return irreplaceable ? irreplaceable->why : error.code().message();
+}
+
+/// Raises an error for a key that stands but that no rename may replace: one marked immutable or append-only, or
+/// another user's in a folder whose sticky bit lets only a file's owner replace it. Found after others of its group
+/// had moved, it would leave the group landed in part. Where the system does not say, nothing is refused, and the
+/// rename tells.
+void ExamineKey(const fs::path& path)
+{
+    BeforeFileOperation(FileOperation::Examine, path);
+    struct statx found{};
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_UID, &found) != 0)
+        return;
+    const auto isMarked = [&](std::uint64_t attribute) {
+        return (found.stx_attributes_mask & found.stx_attributes & attribute) != 0;
+    };
+    if (isMarked(STATX_ATTR_IMMUTABLE))
+        throw Irreplaceable("it may not be replaced, as it is marked immutable");
+    if (isMarked(STATX_ATTR_APPEND))
+        throw Irreplaceable("it may not be replaced, as it is marked append-only");
+    const uid_t user = geteuid();
+    if (user == 0 || (found.stx_mask & STATX_UID) == 0 || found.stx_uid == user)
+        return;
+    struct stat folder{};
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (stat(parent.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != user)
+        throw Irreplaceable("it may not be replaced, as it is another user's in a folder that lets only a file's "
+                            "owner replace it");
+}
+
 /// The standard streams cannot flush to the disk itself.
 class OpenFile {
 public:
@@ -208,6 +258,7 @@ struct Unfinished {
     std::string name;
     fs::path draft;
     std::string why;
+    std::string cause; // the failure alone, for telling a stretch of failures
     /// As on a folder that takes no writes, or on a full disk: a later launch may move it. Any other failure, such as
     /// a name that no rename can replace, stands in the way of every launch after it as well.
     bool isRefused = true;
@@ -328,19 +379,27 @@ std::vector<Unfinished> Unpublished(const fs::path& folder, const Pairs& pairs, 
 std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs, std::vector<std::string>& done)
 {
     std::vector<Unfinished> unpublished = Unpublished(folder, pairs, {});
-    // Every name is cleared before any draft moves, so that one that no rename can clear, such as a mount, leaves
-    // none of the group landed rather than a part of it.
-    for (const Unfinished& file : unpublished) {
-        try {
-            SetAsideFolderUnder(folder / file.name, done);
-        } catch (const std::system_error& error) {
-            const bool isRefused = IsRefused(error.code(), folder);
-            for (Unfinished& left : unpublished) {
-                left.why = fmt::format("{}: {}", file.name, error.code().message());
-                left.isRefused = isRefused;
-            }
-            return unpublished;
+    // Every name is looked at and cleared before any draft moves, so that a key that may not be replaced, or a name
+    // that no rename can clear, such as a mount, leaves no more of the group landed than before.
+    const std::string* name = nullptr;
+    try {
+        for (const Unfinished& file : unpublished) {
+            name = &file.name;
+            ExamineKey(folder / file.name);
         }
+        for (const Unfinished& file : unpublished) {
+            name = &file.name;
+            SetAsideFolderUnder(folder / file.name, done);
+        }
+    } catch (const std::system_error& error) {
+        const bool isRefused = IsRefused(error.code(), folder);
+        const std::string why = fmt::format("{}: {}", *name, WhyOf(error));
+        for (Unfinished& left : unpublished) {
+            left.why = why;
+            left.cause = WhyOf(error);
+            left.isRefused = isRefused;
+        }
+        return unpublished;
     }
     std::vector<Unfinished> unfinished;
     for (Unfinished& left : unpublished) {
@@ -348,7 +407,7 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
             Move(left.draft, folder / left.name);
             done.push_back(fmt::format("Finished writing {} after an interruption", left.name));
         } catch (const std::system_error& error) {
-            left.why = error.code().message();
+            left.why = left.cause = error.code().message();
             left.isRefused = IsRefused(error.code(), folder);
             unfinished.push_back(std::move(left));
         }
@@ -358,9 +417,16 @@ std::vector<Unfinished> FinishJournal(const fs::path& folder, const Pairs& pairs
     return unfinished;
 }
 
+/// Whether some of a journal's files have been moved into place and others not: then only finishing it makes its
+/// group whole, and until then its other files are read from their drafts.
+bool IsHalfLanded(const std::vector<Unfinished>& unfinished, const Pairs& pairs)
+{
+    return !unfinished.empty() && unfinished.size() < pairs.size();
+}
+
 /// A group whose renames failed leaves its journal behind, and the next group finishes it before it starts: it
 /// cannot start while it stands, or a launch would finish one group without the other. One that no launch could
-/// finish either is set aside, and told of, so that it stops no group after it.
+/// finish either is set aside, and told of, so that it stops no group after it, unless a part of it has landed.
 void FinishEarlierGroup(const fs::path& journal, std::vector<std::string>& told)
 try {
     std::error_code failure;
@@ -387,8 +453,13 @@ try {
     }
     std::vector<std::string> finished;
     const std::vector<Unfinished> unfinished = FinishJournal(journal.parent_path(), *pairs, finished);
-    if (std::ranges::any_of(unfinished, &Unfinished::isRefused))
-        throw Error("{} could not be moved into place ({})", unfinished.front().draft.string(), unfinished.front().why);
+    // Dropped, a group that landed in part would leave files as they were before its action beside files as they
+    // are after it. Kept, it leaves a kill a journal for the launch to finish.
+    if (std::ranges::any_of(unfinished, &Unfinished::isRefused) || IsHalfLanded(unfinished, *pairs)) {
+        throw GroupError(fmt::format("{} could not be moved into place ({})", unfinished.front().draft.string(),
+                                     unfinished.front().why),
+                         unfinished.front().cause);
+    }
     // A group of this copy's own keeps its texts to write them again with the next one, and was told of when it
     // failed: its journal only goes.
     if (!unfinished.empty() && isOwn) {
@@ -405,9 +476,14 @@ try {
         return;
     }
     RemoveJournal(journal);
+} catch (const GroupError& error) {
+    throw GroupError(fmt::format("Could not write {}: the group of writes before it cannot be finished: {}",
+                                 journal.string(), error.what()),
+                     error.cause);
 } catch (const std::exception& error) {
-    throw Error("Could not write {}: the group of writes before it cannot be finished: {}", journal.string(),
-                error.what());
+    throw GroupError(fmt::format("Could not write {}: the group of writes before it cannot be finished: {}",
+                                 journal.string(), error.what()),
+                     error.what());
 }
 
 /// Reads the journal that an interruption left, and finishes its group, or drops it if it is not whole.
@@ -452,8 +528,9 @@ void RecoverJournal(const fs::path& journal, Recovery& recovery)
         unfinished = Unpublished(journal.parent_path(), *pairs, error.what());
     }
     // On a folder that takes writes, a journal that cannot be finished now never can be: kept, it would stop every
-    // group after it.
-    if (!unfinished.empty() && std::ranges::none_of(unfinished, &Unfinished::isRefused)) {
+    // group after it. Unless a part of it has landed: then dropping it would leave a mix of before and after.
+    if (!unfinished.empty() && std::ranges::none_of(unfinished, &Unfinished::isRefused) &&
+        !IsHalfLanded(unfinished, *pairs)) {
         const fs::path kept = DropJournal(journal, *pairs);
         recovery.faults.push_back(fmt::format("Could not finish writing {} after an interruption ({}), on a folder "
                                               "that takes writes: it stays as it stands, and the journal {} is kept "
@@ -509,15 +586,21 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
     const fs::path folder = files.front().path.parent_path();
     const fs::path journal = folder / kJournalName;
     FinishEarlierGroup(journal, found);
-    std::string failures;
+    std::string failures, cause;
     const auto fail = [&](const fs::path& path, const std::system_error& error) {
-        failures += fmt::format("{}Could not write {}: {}", failures.empty() ? "" : "; ", path.string(),
-                                error.code().message());
+        failures += fmt::format("{}Could not write {}: {}", failures.empty() ? "" : "; ", path.string(), WhyOf(error));
+        if (cause.empty())
+            cause = WhyOf(error);
     };
 
     fs::path writing = folder;
     try {
-        // Before the journal, so that a group never stops halfway at a name that no rename can replace.
+        // Before the journal, so that a group never stops halfway at a key that may not be replaced, or at a name
+        // that no rename can replace.
+        for (const FileText& file : files) {
+            writing = file.path;
+            ExamineKey(file.path);
+        }
         for (const FileText& file : files) {
             writing = file.path;
             SetAsideFolderUnder(file.path, found);
@@ -538,7 +621,9 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
         unlink(journal.c_str());
         // None of the group is written, so that none of it lands without the rest.
         fail(writing, error);
-        throw Error("{}{}", failures, files.size() > 1 ? fmt::format(" (with {} more)", files.size() - 1) : "");
+        throw GroupError(
+            fmt::format("{}{}", failures, files.size() > 1 ? fmt::format(" (with {} more)", files.size() - 1) : ""),
+            cause);
     }
 
     // From here on, a launch after a crash finishes the group from the journal, and so does the next group after a
@@ -567,8 +652,11 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
         leftJournals.Leave(journal, JournalOf(files));
     else if (files.size() > 1)
         leftJournals.Forget(journal);
-    if (!failures.empty())
-        throw Error("{}{}", failures, isPublished ? "" : " (the group is finished by the next write or launch)");
+    if (!failures.empty()) {
+        throw GroupError(
+            fmt::format("{}{}", failures, isPublished ? "" : " (the group is finished by the next write or launch)"),
+            cause);
+    }
 }
 
 void ReplaceFile(const fs::path& path, std::string_view text)
@@ -748,6 +836,7 @@ void FileWriter::Work()
         lock.unlock();
         std::vector<std::string> told;
         std::optional<std::string> failure;
+        std::string cause;
         bool outOfMemory = false;
         try {
             if (isWriting) {
@@ -759,23 +848,32 @@ void FileWriter::Work()
             // Told on the main loop, which ends the game. A group cut short there is finished or dropped at the next
             // launch, as after a kill.
             outOfMemory = true;
-        } catch (const std::exception& error) {
+        } catch (const GroupError& error) {
             failure = error.what();
+            cause = error.cause;
+        } catch (const std::exception& error) {
+            // Such as the lock's look at whether the folder is still the game's: its text is its cause.
+            failure = cause = error.what();
         }
         lock.lock();
 
         _outOfMemory |= outOfMemory;
         _failures.insert(_failures.end(), told.begin(), told.end());
         if (failure) {
-            // A full disk fails every group until room is made: once is enough to say so.
+            // A full disk fails every group until room is made: once is enough to say so. A new cause within the
+            // stretch is told as well, so that the log never hides why nothing is saved.
             if (!_isFailing)
                 _failures.push_back(fmt::format("{}. What could not be saved is kept, and written with the next "
                                                 "save that can be",
                                                 *failure));
+            else if (!_toldCauses.contains(cause))
+                _failures.push_back(*failure);
+            _toldCauses.insert(std::move(cause));
             _isFailing = true;
             _unwritten = std::move(group);
         } else if (isWriting) {
             _isFailing = false;
+            _toldCauses.clear();
             _unwritten.clear();
         }
         _jobs.pop_front();
