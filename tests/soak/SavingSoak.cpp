@@ -21,12 +21,15 @@
 #include "support/game/TouchPlayer.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <sys/resource.h>
@@ -106,6 +109,15 @@ int Launch(const std::filesystem::path& folder)
     return errors.empty() ? kWorks : kLoggedAnError;
 }
 
+/// Whether a group stood half written: a journal or a draft is left.
+bool HasWritesUnderWay(const std::filesystem::path& folder)
+{
+    return std::ranges::any_of(std::filesystem::directory_iterator(folder), [](const auto& entry) {
+        const std::string name = entry.path().filename().string();
+        return name == "Saves.journal" || name.ends_with(".tmp");
+    });
+}
+
 bool HasSetAsideText(const std::filesystem::path& folder)
 {
     return std::ranges::any_of(std::filesystem::directory_iterator(folder), [](const auto& entry) {
@@ -142,6 +154,15 @@ struct Action {
 };
 
 constexpr char kWelcomeGift[] = "data/offers/shop#Welcome Gift";
+
+/// Called after each step of play that saves, while a round keeps what it showed at each one.
+void (*afterEachSave)(MenuGame& game) = nullptr;
+
+void Saved(MenuGame& game)
+{
+    if (afterEachSave)
+        afterEachSave(game);
+}
 
 void Win(MenuGame& game)
 {
@@ -184,9 +205,11 @@ const Action kActions[] = {
      {"Inventories", "Upgrades", "Talents"},
      [](MenuGame& game) {
          game.Give("Coins", 500);
+         Saved(game);
          for (int step = 1; step < 5; ++step) {
              BuyGeneralUpgrade(game);
              game.RunFrames(2);
+             Saved(game);
          }
      },
      BuyGeneralUpgrade},
@@ -561,12 +584,15 @@ void PlayAny(MenuGame& game, RandomStream& random)
     if (action.prepare) {
         action.prepare(game);
         game.RunSeconds(2);
+        Saved(game);
     }
     action.act(game);
     game.RunSeconds(2);
+    Saved(game);
     if (action.leave)
         action.leave(game);
     game.RunSeconds(2);
+    Saved(game);
 }
 
 /// How a round of play whose writes fail ends.
@@ -575,18 +601,78 @@ enum class Ending {
     RecoversAndDies, // the same, but the process is killed after it, so no quit save helps
     QuitSaves,       // they fail until the quit, whose save succeeds
     QuitFailsToo,    // every write fails, the quit's too
+    KilledMidway,    // the process is killed at a random point of the stretch, even in the middle of a write
 };
-constexpr int kEndings = 4;
-constexpr std::string_view kEndingNames[kEndings] = {"writes recovered, then a quit", "writes recovered, then a kill",
-                                                     "writes failed until the quit saved",
-                                                     "every write failed, the quit's too"};
+constexpr int kEndings = 5;
+constexpr std::string_view kEndingNames[kEndings] = {
+    "writes recovered, then a quit", "writes recovered, then a kill", "writes failed until the quit saved",
+    "every write failed, the quit's too", "the game was killed while writes failed"};
+
+/// Where a round that ends in `KilledMidway` keeps what it showed after each step, and when it is killed. The kill
+/// comes from the writer's thread, at a file operation of the groups handed in by then, once what the step that it
+/// follows showed is kept: so the disk can only hold what one of the kept steps showed.
+struct Killing {
+    std::filesystem::path looks;
+    int kept = 0;        // steps
+    int killedAfter = 0; // steps
+    /// Once the kill is armed, it comes before so many operations of the kind: most operations of a group are
+    /// looks and writes, and the kill is as likely at a rename or a deletion.
+    FileOperation killedAt = FileOperation::Write;
+    int operationsBefore = 0;
+};
+constexpr int kFileOperations = 5;
+std::optional<Killing> killing;
+std::atomic<bool> isKillArmed = false;
+std::atomic<FileOperation> killingOperation = FileOperation::Write;
+std::atomic<int> operationsBeforeKill = 0;
+/// The writer waits while the step before the kill is played, so that groups of it are still to be written when the
+/// kill is armed. For three seconds at most: the main loop may be waiting for the writer.
+std::atomic<bool> isWriterHeld = false;
+std::mutex heldMutex;
+std::condition_variable heldChanged;
+
+std::filesystem::path LookAfterStep(const std::filesystem::path& looks, int step)
+{
+    return looks / fmt::format("step {}", step);
+}
+
+void KeepStepAndKill(MenuGame& game)
+{
+    Killing& stretch = *killing;
+    // Whole or not at all, as a kill may come while it is written.
+    const std::filesystem::path look = LookAfterStep(stretch.looks, ++stretch.kept);
+    Keep(StandingOf(game), look.string() + ".new");
+    std::filesystem::rename(look.string() + ".new", look);
+    if (stretch.kept + 1 == stretch.killedAfter)
+        isWriterHeld = true;
+    if (stretch.kept < stretch.killedAfter)
+        return;
+    killingOperation = stretch.killedAt;
+    operationsBeforeKill = stretch.operationsBefore;
+    isKillArmed = true;
+    {
+        const std::lock_guard lock(heldMutex);
+        isWriterHeld = false;
+    }
+    heldChanged.notify_all();
+    // Nothing more is handed in: the writer lands what it has, or is killed on the way.
+    usleep(1'000'000);
+    raise(SIGKILL);
+}
 
 /// The chance that each file operation fails as on a full disk, while `FailAtRandom` is the hook.
 std::atomic<float> failingChance = 0;
 RandomStream failureDraws; // only ever drawn from on the writer's thread
 
-void FailAtRandom(FileOperation, const std::filesystem::path&)
+void FailAtRandom(FileOperation operation, const std::filesystem::path&)
 {
+    if (isWriterHeld) {
+        std::unique_lock lock(heldMutex);
+        if (!heldChanged.wait_for(lock, std::chrono::milliseconds(3000), [] { return !isWriterHeld; }))
+            isWriterHeld = false;
+    }
+    if (isKillArmed && operation == killingOperation && --operationsBeforeKill < 0)
+        raise(SIGKILL);
     // A draw for every operation, failing or not, so that the seed replays the same failures.
     if (failureDraws.Value() < failingChance || failingChance >= 1)
         throw std::system_error(ENOSPC, std::generic_category());
@@ -616,9 +702,23 @@ int PlayWhileWritesFail(const std::filesystem::path& folder, std::uint32_t seed,
     // Some rounds fail every write, as a full disk does, and others now and then.
     const bool failsAll = round.ending == Ending::QuitFailsToo || random.Range(0, 3) == 0;
     failingChance = failsAll ? 1 : random.Range(0.2f, 0.9f);
+    if (round.ending == Ending::KilledMidway) {
+        // Groups that fail less often get further before the kill, to where their drafts and journal stand.
+        failingChance = random.Range(0.01f, 0.15f);
+        // One to three steps an action, and the kill may also come after the last one.
+        killing = Killing{looks, 0, random.Range(1, round.actions * 3 + 2),
+                          static_cast<FileOperation>(random.Range(0, kFileOperations)), random.Range(0, 4)};
+        if (killing->killedAfter == 1)
+            isWriterHeld = true;
+        afterEachSave = &KeepStepAndKill;
+    }
     SetFileOperationHook(&FailAtRandom);
     for (int action = 0; action < round.actions; ++action)
         PlayAny(game, random);
+    if (killing) {
+        killing->killedAfter = killing->kept + 1;
+        KeepStepAndKill(game);
+    }
     if (round.ending == Ending::Recovers || round.ending == Ending::RecoversAndDies) {
         failingChance = 0;
         PlayAny(game, random);
@@ -657,8 +757,9 @@ TEST(Soak, WritesThatFailAtRandomWhilePlayingLoseNothingAndPayNothingTwice)
         SavedGame::AtLevel(3).WriteTo(folder);
         RandomStream random(seed);
         const int rounds = Soak::Pick(3, 10);
-        std::optional<Standing> shown;
+        std::vector<Standing> shown; // any of which the next launch may find
         std::string_view ended;
+        int killedMidway = 0, killedWhileWriting = 0;
         // The last launch only looks at what the one before it left.
         for (int number = 1; number <= rounds + 1; ++number) {
             const bool isLooking = number > rounds;
@@ -667,19 +768,33 @@ TEST(Soak, WritesThatFailAtRandomWhilePlayingLoseNothingAndPayNothingTwice)
             const int code = InChild([&] { return PlayWhileWritesFail(folder, seed, round, looks); });
             const std::string replay =
                 fmt::format("\nseed {}; replay it with MERGEHOLD_SOAK_SEED={} ./dev soak WritesThatFail", seed, seed);
-            ASSERT_EQ(code, round.ending == Ending::RecoversAndDies ? -SIGKILL : kWorks)
-                << "round " << number << replay;
-            if (shown) {
-                const std::string differences = Differences(Kept(looks / "found"), *shown);
-                ASSERT_TRUE(differences.empty()) << "launch " << number << ", after a round in which " << ended
-                                                 << ", found:" << differences << replay;
+            const bool isKilled = round.ending == Ending::RecoversAndDies || round.ending == Ending::KilledMidway;
+            ASSERT_EQ(code, isKilled ? -SIGKILL : kWorks) << "round " << number << replay;
+            if (!shown.empty()) {
+                const Standing found = Kept(looks / "found");
+                ASSERT_TRUE(std::ranges::find(shown, found) != shown.end())
+                    << "launch " << number << ", after a round in which " << ended << ", found none of the "
+                    << shown.size() << " standings shown; against the last:" << Differences(found, shown.back())
+                    << replay;
             }
             ASSERT_FALSE(HasSetAsideText(folder)) << "round " << number << replay;
-            shown = Kept(looks / (round.ending == Ending::QuitFailsToo ? "before" : "last"));
+            shown.clear();
+            if (round.ending == Ending::KilledMidway) {
+                ++killedMidway;
+                killedWhileWriting += HasWritesUnderWay(folder) ? 1 : 0;
+                shown.push_back(Kept(looks / "before"));
+                for (int step = 1; std::filesystem::exists(LookAfterStep(looks, step)); ++step) {
+                    shown.push_back(Kept(LookAfterStep(looks, step)));
+                    std::filesystem::remove(LookAfterStep(looks, step));
+                }
+            } else {
+                shown.push_back(Kept(looks / (round.ending == Ending::QuitFailsToo ? "before" : "last")));
+            }
             ended = kEndingNames[static_cast<int>(round.ending)];
         }
-        fmt::print("seed {}: {} rounds with failing writes, and every next launch found what was shown\n", seed,
-                   rounds);
+        fmt::print("seed {}: {} rounds with failing writes, {} killed midway ({} with a group half written), and "
+                   "every next launch found what was shown\n",
+                   seed, rounds, killedMidway, killedWhileWriting);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,8 +21,9 @@ struct FileText {
 };
 
 /// Replaces files of one folder so that a crash, a full disk or a power cut leaves either all the old texts or all
-/// the new ones, once `RecoverFolder` has run. Raises an `Error` when it could not. Adds to `told` what it found in
-/// the way and set aside, for the log. The folder is never made here: one that the player removed and that is made
+/// the new ones, once `RecoverFolder` has run. Raises an `Error` when it could not: a key that may not be replaced,
+/// such as one marked immutable, fails the group before anything of it moves. Adds to `told` what it found in the way
+/// and set aside, for the log. The folder is never made here: one that the player removed and that is made
 /// again is not the game's own until its owner has taken it.
 void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told = nullptr);
 void ReplaceFile(const std::filesystem::path& path, std::string_view text);
@@ -31,7 +33,8 @@ struct Recovery {
     std::vector<std::string> done;   // for the log
     std::vector<std::string> faults; // each a fault of the journal or of the folder, never of a key
     /// The files whose new text a journal names but could not be moved into place, such as on a folder that takes
-    /// no writes: each is read from its draft, which holds the text after the interrupted action.
+    /// no writes, or once other files of the journal have been: each is read from its draft, which holds the text
+    /// after the interrupted action.
     std::map<std::string, std::filesystem::path, std::less<>> redirects;
 };
 
@@ -52,10 +55,11 @@ std::string FreeUnreadableName(const std::filesystem::path& folder, std::string_
 /// the write fails as it does on a full disk, and the game plays on. For the whole process.
 void LetFileSizeLimitsFailWrites();
 
-enum class FileOperation { Write, Flush, Rename, Delete };
+/// `Examine` is the look at whether a key may be replaced at all, before anything of its group moves.
+enum class FileOperation { Examine, Write, Flush, Rename, Delete };
 
-/// Called before each write, flush, rename and deletion of replacing or recovering files, on the thread that does
-/// it, with the path it is done to: a test stops the process there to see what a kill at that moment leaves, or
+/// Called before each look, write, flush, rename and deletion of replacing or recovering files, on the thread that
+/// does it, with the path it is done to: a test stops the process there to see what a kill at that moment leaves, or
 /// raises an error there to see what a failure leaves.
 void SetFileOperationHook(void (*hook)(FileOperation operation, const std::filesystem::path& path));
 
@@ -90,7 +94,8 @@ public:
     void Forget(const std::filesystem::path& path);
 
     /// Why writes have failed, and what they found in the way, since this was last called. A stretch of groups that
-    /// fail one after the other is told once, by its first failure. Raises `std::bad_alloc` once the writer has run
+    /// fail one after the other is told by its first failure, and then by the first failure of each new cause in it,
+    /// such as a full disk and then a folder taken by another copy. Raises `std::bad_alloc` once the writer has run
     /// out of memory: that group was not written.
     std::vector<std::string> TakeFailures();
 
@@ -103,7 +108,8 @@ private:
     std::deque<std::vector<FileText>> _jobs; // the front one stays here until it is on disk
     std::vector<FileText> _unwritten;        // one text a file: the newest of the groups that failed
     std::vector<std::string> _failures;
-    bool _isFailing = false; // since the last group that landed
+    std::set<std::string> _toldCauses; // in this stretch of failures
+    bool _isFailing = false;           // since the last group that landed
     bool _isClosing = false;
     bool _outOfMemory = false;
     std::thread _thread;

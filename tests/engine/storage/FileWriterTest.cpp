@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +20,13 @@
 #include <functional>
 
 namespace engine {
+
+/// Names the reach in a failing test's parameter.
+void PrintTo(Reach reach, std::ostream* out)
+{
+    *out << NameOf(reach);
+}
+
 namespace {
 
 std::string TextOf(const std::filesystem::path& path)
@@ -36,12 +46,22 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder)
     return names;
 }
 
-struct FileWriterTest : testing::Test {
+/// Groups and their recovery, on a folder reached directly and through links, as a player's may be.
+struct FileWriterTest : testing::TestWithParam<Reach> {
+    TemporaryFolder folder{GetParam()};
+    std::filesystem::path path = folder.Path() / "Player Name.database";
+};
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, FileWriterTest, testing::ValuesIn(kEveryReach),
+                         [](const testing::TestParamInfo<Reach>& reach) { return std::string(NameOf(reach.param)); });
+
+/// For what a link to the folder changes nothing in, such as a limit on the size of files.
+struct FileWriterPlainTest : testing::Test {
     TemporaryFolder folder;
     std::filesystem::path path = folder.Path() / "Player Name.database";
 };
 
-TEST_F(FileWriterTest, TheWriteStartedLastWinsEvenWhenNobodyWaits)
+TEST_P(FileWriterTest, TheWriteStartedLastWinsEvenWhenNobodyWaits)
 {
     {
         FileWriter writer;
@@ -52,7 +72,7 @@ TEST_F(FileWriterTest, TheWriteStartedLastWinsEvenWhenNobodyWaits)
     EXPECT_EQ(TextOf(path), "third");
 }
 
-TEST_F(FileWriterTest, AFullDiskIsReportedAndLeavesThePreviousText)
+TEST_F(FileWriterPlainTest, AFullDiskIsReportedAndLeavesThePreviousText)
 {
     FileWriter writer;
     writer.Write({{path, "old"}});
@@ -72,7 +92,7 @@ TEST_F(FileWriterTest, AFullDiskIsReportedAndLeavesThePreviousText)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST_F(FileWriterTest, AProcessKilledWhileWritingLeavesTheOldTextOrTheNew)
+TEST_P(FileWriterTest, AProcessKilledWhileWritingLeavesTheOldTextOrTheNew)
 {
     const std::string first(300'000, 'a'), second(200'000, 'b');
     ReplaceFile(path, first);
@@ -119,7 +139,7 @@ void StopWhenNoOperationsAreLeft(FileOperation, const std::filesystem::path&)
         _exit(kStopped);
 }
 
-TEST_F(FileWriterTest, AGroupKilledAtAnyOperationLandsWholeOrNotAtAllOnceRecovered)
+TEST_P(FileWriterTest, AGroupKilledAtAnyOperationLandsWholeOrNotAtAllOnceRecovered)
 {
     const auto coins = folder.Path() / "Coins.database", board = folder.Path() / "Tasks.database";
     const std::vector<FileText> before = {{coins, "20"}, {board, "unclaimed"}};
@@ -151,11 +171,12 @@ TEST_F(FileWriterTest, AGroupKilledAtAnyOperationLandsWholeOrNotAtAllOnceRecover
             break;
         ASSERT_EQ(WEXITSTATUS(status), kStopped);
     }
-    // Three drafts written and flushed, a journal and the folder, three renames, the folder and the journal.
-    EXPECT_EQ(operations, 14);
+    // Three keys looked at, three drafts written and flushed, a journal and the folder, three renames, the folder and
+    // the journal.
+    EXPECT_EQ(operations, 17);
 }
 
-TEST_F(FileWriterTest, AJournalCutOffDropsItsDraftsAndOnlyTheGamesDraftsAreCleared)
+TEST_P(FileWriterTest, AJournalCutOffDropsItsDraftsAndOnlyTheGamesDraftsAreCleared)
 {
     ReplaceFile(path, "old");
     const std::string draft = fmt::format("Player Name.database.{}.tmp", 12345);
@@ -181,7 +202,7 @@ void WriteJournal(const std::filesystem::path& folder, std::string_view lines, s
                                             << lines << "end " << count + 1 << "\n";
 }
 
-TEST_F(FileWriterTest, AJournalLargerThanAnyGroupOrNamingAFileTwiceIsNotFollowed)
+TEST_P(FileWriterTest, AJournalLargerThanAnyGroupOrNamingAFileTwiceIsNotFollowed)
 {
     struct Case {
         std::string_view name;
@@ -197,8 +218,7 @@ TEST_F(FileWriterTest, AJournalLargerThanAnyGroupOrNamingAFileTwiceIsNotFollowed
         {"twice", "Player Name.database.12345.tmp\tPlayer Name.database\n", 1, {"Player Name.database"}},
     };
     for (const Case& journal : cases) {
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directory(folder.Path());
+        folder.Empty();
         ReplaceFile(path, "old");
         WriteJournal(folder.Path(), journal.lines, journal.count);
 
@@ -210,7 +230,7 @@ TEST_F(FileWriterTest, AJournalLargerThanAnyGroupOrNamingAFileTwiceIsNotFollowed
     }
 }
 
-TEST_F(FileWriterTest, AFolderUnderTheJournalsNameIsSetAsideAtLaunch)
+TEST_P(FileWriterTest, AFolderUnderTheJournalsNameIsSetAsideAtLaunch)
 {
     std::filesystem::create_directories(folder.Path() / "Saves.journal" / "inside");
     const Recovery recovery = RecoverFolder(folder.Path());
@@ -230,7 +250,7 @@ TEST_F(FileWriterTest, AFolderUnderTheJournalsNameIsSetAsideAtLaunch)
     EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr("Saves.journal.unreadable-2")));
 }
 
-TEST_F(FileWriterTest, AFolderUnderAKeysNameIsSetAsideBeforeTheGroupIsJournaled)
+TEST_P(FileWriterTest, AFolderUnderAKeysNameIsSetAsideBeforeTheGroupIsJournaled)
 {
     const auto tasks = folder.Path() / "DailyTasks.database", inventories = folder.Path() / "Inventories.database";
     ReplaceFiles({{tasks, "unclaimed"}});
@@ -253,7 +273,7 @@ void FailTheRename(FileOperation operation, const std::filesystem::path& path)
         throw std::system_error(EIO, std::generic_category());
 }
 
-TEST_F(FileWriterTest, ARenameThatFailsAfterTheJournalLeavesItToBeFinished)
+TEST_P(FileWriterTest, ARenameThatFailsAfterTheJournalLeavesItToBeFinished)
 {
     const auto coins = folder.Path() / "Coins.database", tasks = folder.Path() / "DailyTasks.database";
     const auto groupOf = [&](std::string_view stars, std::string_view task) {
@@ -291,7 +311,7 @@ void FillTheDiskAt(FileOperation operation, const std::filesystem::path& path)
         throw std::system_error(ENOSPC, std::generic_category());
 }
 
-TEST_F(FileWriterTest, AFailedGroupIsKeptAndLandsWholeWithTheNextOne)
+TEST_P(FileWriterTest, AFailedGroupIsKeptAndLandsWholeWithTheNextOne)
 {
     const auto offers = folder.Path() / "Offers.database", inventories = folder.Path() / "Inventories.database";
     ReplaceFiles({{offers, "gift offered"}, {inventories, "119 coins"}});
@@ -330,7 +350,40 @@ TEST_F(FileWriterTest, AFailedGroupIsKeptAndLandsWholeWithTheNextOne)
     SetFileOperationHook(nullptr);
 }
 
-TEST_F(FileWriterTest, AnEmptyGroupLandsWhatFailedAndAForgottenFileStaysAway)
+TEST_F(FileWriterPlainTest, AStretchOfFailuresTellsEachNewCauseOnce)
+{
+    std::atomic<bool> isTaken = false;
+    FileWriter writer([&](const std::filesystem::path& written) {
+        if (isTaken)
+            throw Error("Another copy of the game has taken {}", written.string());
+    });
+    SetFileOperationHook(&FillTheDiskAt);
+    failingOperation = FileOperation::Write;
+    failingName.clear();
+    const auto failWith = [&](bool isFull, bool isFolderTaken, std::string_view name) {
+        isDiskFull = isFull;
+        isTaken = isFolderTaken;
+        writer.Write({{folder.Path() / name, "40"}});
+        writer.Wait();
+    };
+    failWith(true, false, "Coins.database");
+    failWith(true, false, "Levels.database");
+    failWith(false, true, "Coins.database");
+    failWith(false, true, "Offers.database");
+    failWith(true, false, "Tasks.database");
+    EXPECT_THAT(writer.TakeFailures(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("No space left"), testing::HasSubstr("kept")),
+                                     testing::HasSubstr("Another copy of the game has taken")));
+
+    // A group that lands ends the stretch: the next one is told again, from its first failure.
+    failWith(false, false, "Coins.database");
+    EXPECT_THAT(writer.TakeFailures(), testing::IsEmpty());
+    failWith(true, false, "Coins.database");
+    SetFileOperationHook(nullptr);
+    EXPECT_THAT(writer.TakeFailures(), testing::ElementsAre(testing::HasSubstr("kept")));
+}
+
+TEST_P(FileWriterTest, AnEmptyGroupLandsWhatFailedAndAForgottenFileStaysAway)
 {
     SetFileOperationHook(&FillTheDiskAt);
     failingOperation = FileOperation::Write;
@@ -371,17 +424,17 @@ Finished FinishTheJournalIn(const std::filesystem::path& folder, bool byLaunch)
 }
 
 /// Stars paid and levels won in one group that stopped before either was moved into place.
-void LeaveAJournalOfCoinsAndLevels(const std::filesystem::path& folder)
+void LeaveAJournalOfCoinsAndLevels(const TemporaryFolder& temporary)
 {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directory(folder);
+    temporary.Empty();
+    const std::filesystem::path& folder = temporary.Path();
     ReplaceFiles({{folder / "Coins.database", "20"}, {folder / "Levels.database", "old"}});
     std::ofstream(folder / "Coins.database.12345.tmp") << "40";
     std::ofstream(folder / "Saves.journal") << "Coins.database.12345.tmp\tCoins.database\n"
                                                "Levels.database.12345.tmp\tLevels.database\nend 2\n";
 }
 
-TEST_F(FileWriterTest, AJournalNamingAnythingButAPlainFileAsADraftIsSetAsideAndEveryKeyStays)
+TEST_P(FileWriterTest, AJournalNamingAnythingButAPlainFileAsADraftIsSetAsideAndEveryKeyStays)
 {
     const TemporaryFolder outside;
     const std::filesystem::path elsewhere = outside.Path() / "Elsewhere.txt";
@@ -400,7 +453,7 @@ TEST_F(FileWriterTest, AJournalNamingAnythingButAPlainFileAsADraftIsSetAsideAndE
     for (const bool byLaunch : {true, false}) {
         for (const Case& planted : cases) {
             const std::string round = fmt::format("{} {}", planted.name, byLaunch ? "at launch" : "by the next group");
-            LeaveAJournalOfCoinsAndLevels(folder.Path());
+            LeaveAJournalOfCoinsAndLevels(folder);
             std::ofstream(elsewhere) << "the player's own";
             planted.plant();
 
@@ -427,10 +480,12 @@ TEST_F(FileWriterTest, AJournalNamingAnythingButAPlainFileAsADraftIsSetAsideAndE
 struct FailingFinish {
     std::string_view name;
     int error;
-    std::string_view renamed; // the file whose rename fails
-    bool failsWrites;         // as on a folder that takes no new file
-    bool isKept;              // and its files read from their drafts until a group finishes it
-    std::string_view coins;   // as the group left them
+    FileOperation operation; // that fails, done to
+    std::string_view failing;
+    bool failsWrites;       // as on a folder that takes no new file
+    bool isHalfLanded;      // the coins have been moved into place before the interruption
+    bool isKept;            // and its files read from their drafts until a group finishes it
+    std::string_view coins; // as the group left them
 };
 
 const FailingFinish* failingFinish = nullptr;
@@ -438,28 +493,33 @@ const FailingFinish* failingFinish = nullptr;
 void FailTheFinish(FileOperation operation, const std::filesystem::path& path)
 {
     if ((operation == FileOperation::Write && failingFinish->failsWrites) ||
-        (operation == FileOperation::Rename && path.filename() == failingFinish->renamed))
+        (operation == failingFinish->operation && path.filename() == failingFinish->failing))
         throw std::system_error(failingFinish->error, std::generic_category());
 }
 
-TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTakesNoWrites)
+TEST_P(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTakesNoWritesOrAPartOfItLanded)
 {
     const std::filesystem::path levels = folder.Path() / "Levels.database";
+    const auto rename = FileOperation::Rename, examine = FileOperation::Examine;
     const FailingFinish cases[] = {
         // Found before any draft moves: none of the group lands.
-        {"a mount stands under the name", EBUSY, "Levels.database", false, false, "20"},
-        // A draft that fails once another has moved leaves that one in place: there is no text to take it back to.
-        {"no rename can replace the name", EISDIR, "Levels.database.12345.tmp", false, false, "40"},
-        {"the key may not be replaced", EPERM, "Levels.database.12345.tmp", false, false, "40"},
-        {"the folder takes no writes", EACCES, "Levels.database.12345.tmp", true, true, "40"},
-        {"the folder is on a read-only disk", EROFS, "Levels.database.12345.tmp", true, true, "40"},
+        {"a mount stands under the name", EBUSY, rename, "Levels.database", false, false, false, "20"},
+        {"the key may not be replaced", EPERM, examine, "Levels.database", false, false, false, "20"},
+        // Once a draft has moved, there is no text to take it back to: the rest is read from the drafts until the
+        // journal can be finished.
+        {"no rename can replace the name", EISDIR, rename, "Levels.database.12345.tmp", false, false, true, "40"},
+        {"a key may not be replaced once another landed", EPERM, examine, "Levels.database", false, true, true, "40"},
+        {"the folder takes no writes", EACCES, rename, "Levels.database.12345.tmp", true, false, true, "40"},
+        {"the folder is on a read-only disk", EROFS, rename, "Levels.database.12345.tmp", true, false, true, "40"},
     };
     for (const bool byLaunch : {true, false}) {
         for (const FailingFinish& failure : cases) {
             const std::string round = fmt::format("{} {}", failure.name, byLaunch ? "at launch" : "by the next group");
-            LeaveAJournalOfCoinsAndLevels(folder.Path());
+            LeaveAJournalOfCoinsAndLevels(folder);
             std::ofstream(folder.Path() / "Levels.database.12345.tmp") << "new";
-            const bool isMount = failure.renamed == "Levels.database";
+            if (failure.isHalfLanded)
+                std::filesystem::rename(folder.Path() / "Coins.database.12345.tmp", folder.Path() / "Coins.database");
+            const bool isMount = failure.failing == "Levels.database" && failure.operation == rename;
             if (isMount) {
                 std::filesystem::remove(levels);
                 std::filesystem::create_directories(levels / "mounted");
@@ -497,60 +557,194 @@ TEST_F(FileWriterTest, AJournalThatCanNeverBeFinishedIsSetAsideUnlessTheFolderTa
     }
 }
 
-std::string immutable; // as a file made immutable is, in a folder that takes writes
+std::string immutable; // a name that no rename may replace, as a file made immutable is
+FileOperation immutableAt;
 
-void FailTheImmutableRename(FileOperation operation, const std::filesystem::path& path)
+void FailTheImmutable(FileOperation operation, const std::filesystem::path& path)
 {
-    if (operation == FileOperation::Rename && path.filename() == immutable)
+    if (operation == immutableAt && path.filename() == immutable)
         throw std::system_error(EPERM, std::generic_category());
 }
 
-TEST_F(FileWriterTest, AKeyThatCanNeverBeReplacedIsToldOnceAndLeavesNoJournalsBehind)
+TEST_P(FileWriterTest, AKeyThatMayNotBeReplacedIsToldOnceAndLeavesNoneOfItsGroupLanded)
 {
-    const auto levels = folder.Path() / "Levels.database", coins = folder.Path() / "Coins.database";
-    ReplaceFiles({{levels, "old"}});
-    immutable = fmt::format("Levels.database.{}.tmp", getpid());
-    SetFileOperationHook(&FailTheImmutableRename);
-    {
-        FileWriter writer;
-        for (const char* stars : {"10", "20", "30"})
-            writer.Write({{coins, stars}, {levels, "new"}});
-        writer.Wait();
-        EXPECT_THAT(writer.TakeFailures(), testing::ElementsAre(testing::HasSubstr("Operation not permitted")));
-        EXPECT_EQ(writer.Unwritten(levels), "new");
-    }
-    SetFileOperationHook(nullptr);
-    EXPECT_EQ(TextOf(levels), "old");
-    EXPECT_THAT(FilesIn(folder.Path()),
-                testing::ElementsAre("Coins.database", "Levels.database", immutable, "Saves.journal"));
+    const auto offers = folder.Path() / "Offers.database", inventories = folder.Path() / "Inventories.database";
+    ReplaceFiles({{offers, "gift offered"}, {inventories, "119 coins"}});
+    immutable = "Inventories.database";
+    immutableAt = FileOperation::Examine;
+    SetFileOperationHook(&FailTheImmutable);
+    FileWriter writer;
+    for (const char* coins : {"269 coins", "270 coins", "271 coins"})
+        writer.Write({{offers, "gift taken"}, {inventories, coins}});
+    writer.Wait();
+    EXPECT_THAT(writer.TakeFailures(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("Inventories.database"),
+                                                    testing::HasSubstr("Operation not permitted"))));
+    EXPECT_EQ(writer.Unwritten(inventories), "271 coins");
 
-    // Only the last group's journal stands, and a launch after the obstacle is gone finishes it.
-    RecoverFolder(folder.Path());
-    EXPECT_EQ(TextOf(levels), "new");
-    EXPECT_EQ(TextOf(coins), "30");
-    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Levels.database"));
+    // Not on disk, and not after a launch either: no draft and no journal is left to land it.
+    for (const bool isLaunched : {false, true}) {
+        const Recovery recovery = isLaunched ? RecoverFolder(folder.Path()) : Recovery();
+        EXPECT_THAT(recovery.faults, testing::IsEmpty());
+        EXPECT_THAT(recovery.redirects, testing::IsEmpty());
+        EXPECT_EQ(TextOf(offers), "gift offered");
+        EXPECT_EQ(TextOf(inventories), "119 coins");
+        EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Inventories.database", "Offers.database"));
+    }
+
+    // Once the obstacle is gone, the group lands whole.
+    SetFileOperationHook(nullptr);
+    writer.Write({});
+    writer.Wait();
+    EXPECT_FALSE(writer.HasUnwritten());
+    EXPECT_EQ(TextOf(offers), "gift taken");
+    EXPECT_EQ(TextOf(inventories), "271 coins");
 }
 
-TEST_F(FileWriterTest, OnlyAJournalThatThisCopyLeftGoesQuietly)
+TEST_P(FileWriterTest, AGroupThatLandedInPartKeepsItsJournalAndIsReadFromItsDraftsUntilItIsFinished)
+{
+    // The key became one that may not be replaced after it was looked at, or its rename failed for any other reason.
+    const auto offers = folder.Path() / "Offers.database", inventories = folder.Path() / "Inventories.database";
+    ReplaceFiles({{offers, "gift offered"}, {inventories, "119 coins"}});
+    immutable = fmt::format("Inventories.database.{}.tmp", getpid());
+    immutableAt = FileOperation::Rename;
+    SetFileOperationHook(&FailTheImmutable);
+    {
+        FileWriter writer;
+        writer.Write({{offers, "gift taken"}, {inventories, "269 coins"}});
+        // The next group neither drops the journal nor lands without it.
+        writer.Write({{path, "Ada"}});
+        writer.Wait();
+        EXPECT_THAT(writer.TakeFailures(), testing::ElementsAre(testing::HasSubstr("Operation not permitted")));
+        EXPECT_EQ(writer.Unwritten(inventories), "269 coins");
+    }
+    EXPECT_EQ(TextOf(offers), "gift taken");
+    EXPECT_EQ(TextOf(inventories), "119 coins");
+    EXPECT_THAT(FilesIn(folder.Path()),
+                testing::ElementsAre("Inventories.database", immutable, "Offers.database", "Saves.journal"));
+
+    // The copy is gone: a launch reads the key from its draft, and keeps the journal for one that can finish it.
+    const Recovery recovery = RecoverFolder(folder.Path());
+    SetFileOperationHook(nullptr);
+    EXPECT_THAT(recovery.faults, testing::ElementsAre(testing::HasSubstr("read from")));
+    ASSERT_TRUE(recovery.redirects.contains("Inventories.database"));
+    EXPECT_EQ(TextOf(recovery.redirects.at("Inventories.database")), "269 coins");
+    EXPECT_THAT(FilesIn(folder.Path()),
+                testing::ElementsAre("Inventories.database", immutable, "Offers.database", "Saves.journal"));
+
+    EXPECT_THAT(RecoverFolder(folder.Path()).faults, testing::IsEmpty());
+    EXPECT_EQ(TextOf(offers), "gift taken");
+    EXPECT_EQ(TextOf(inventories), "269 coins");
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Inventories.database", "Offers.database"));
+}
+
+/// Sets or clears an attribute of a file such as FS_IMMUTABLE_FL, and says whether the system let it.
+bool Mark(const std::filesystem::path& path, int attribute, bool isSet)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isSet ? flags | attribute : flags & ~attribute;
+    isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return isDone;
+}
+
+/// Lets a process that gives up being root reach the folder through its links, which stand in a folder of root's.
+void LetOthersReach(const TemporaryFolder& folder)
+{
+    if (folder.Real() != folder.Path())
+        chmod(folder.Real().parent_path().c_str(), 0711);
+}
+
+constexpr uid_t kNobody = 65534;
+
+TEST_P(FileWriterTest, AKeyThatTheSystemLetsNoRenameReplaceFailsItsGroupBeforeAnythingMoves)
+{
+    const auto offers = folder.Path() / "Offers.database", inventories = folder.Path() / "Inventories.database";
+    struct Case {
+        std::string_view name;
+        std::function<bool()> make; // false where this system cannot
+        std::function<void()> undo;
+        std::string_view why;
+        bool isAsNobody;
+    };
+    const Case cases[] = {
+        {"immutable", [&] { return Mark(inventories, FS_IMMUTABLE_FL, true); },
+         [&] { Mark(inventories, FS_IMMUTABLE_FL, false); }, "marked immutable", false},
+        {"append-only", [&] { return Mark(inventories, FS_APPEND_FL, true); },
+         [&] { Mark(inventories, FS_APPEND_FL, false); }, "marked append-only", false},
+        // Root's key, in a folder that anyone may write in but where only a file's owner may replace it. The other
+        // key is the player's own, and would land.
+        {"another user's in a sticky folder",
+         [&] {
+             LetOthersReach(folder);
+             return geteuid() == 0 && chmod(folder.Real().c_str(), 01777) == 0 &&
+                    chown(offers.c_str(), kNobody, kNobody) == 0;
+         },
+         [&] { chmod(folder.Real().c_str(), 0700); }, "another user's", true},
+    };
+    int made = 0;
+    for (const Case& key : cases) {
+        folder.Empty();
+        ReplaceFiles({{offers, "gift offered"}, {inventories, "119 coins"}});
+        if (!key.make()) {
+            key.undo();
+            fmt::print("{}: not on this system\n", key.name);
+            continue;
+        }
+        ++made;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (key.isAsNobody && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                _exit(2);
+            try {
+                ReplaceFiles({{offers, "gift taken"}, {inventories, "269 coins"}});
+                _exit(1);
+            } catch (const Error& error) {
+                const std::string told = error.what();
+                _exit(told.find("Inventories.database: it may not be replaced") != std::string::npos &&
+                              told.find(key.why) != std::string::npos
+                          ? 0
+                          : 3);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        key.undo();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << key.name << ": not refused, or not told why";
+        EXPECT_EQ(TextOf(offers), "gift offered") << key.name;
+        EXPECT_EQ(TextOf(inventories), "119 coins") << key.name;
+        EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Inventories.database", "Offers.database"))
+            << key.name;
+    }
+    if (made == 0)
+        GTEST_SKIP() << "no file here can be made one that may not be replaced";
+}
+
+TEST_P(FileWriterTest, OnlyAJournalThatThisCopyLeftGoesQuietly)
 {
     // A run that a crash ended had the number this process has now, as one does in a container: its journal is no
     // group that this one keeps.
     const auto levels = folder.Path() / "Levels.database", coins = folder.Path() / "Coins.database";
     ReplaceFiles({{levels, "old"}, {coins, "20"}});
-    immutable = fmt::format("Levels.database.{}.tmp", getpid());
     std::ofstream(folder.Path() / fmt::format("Coins.database.{}.tmp", getpid())) << "40";
-    std::ofstream(folder.Path() / immutable) << "new";
+    std::ofstream(folder.Path() / fmt::format("Levels.database.{}.tmp", getpid())) << "new";
     std::ofstream(folder.Path() / "Saves.journal") << fmt::format(
         "Coins.database.{0}.tmp\tCoins.database\nLevels.database.{0}.tmp\tLevels.database\nend 2\n", getpid());
-    SetFileOperationHook(&FailTheImmutableRename);
+    immutable = "Levels.database";
+    immutableAt = FileOperation::Examine;
+    SetFileOperationHook(&FailTheImmutable);
     std::vector<std::string> told;
     ReplaceFiles({{path, "Ada"}}, &told);
     SetFileOperationHook(nullptr);
     EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr("kept as \"Saves.journal.unreadable\"")));
     EXPECT_EQ(TextOf(path), "Ada");
+    EXPECT_EQ(TextOf(coins), "20");
 }
 
-TEST_F(FileWriterTest, AFileDeletedWhileItsGroupFailedIsNotBroughtBackByItsJournal)
+TEST_P(FileWriterTest, AFileDeletedWhileItsGroupFailedIsNotBroughtBackByItsJournal)
 {
     const auto tasks = folder.Path() / "DailyTasks.database";
     static std::filesystem::path failing;
@@ -572,7 +766,7 @@ TEST_F(FileWriterTest, AFileDeletedWhileItsGroupFailedIsNotBroughtBackByItsJourn
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "DailyTasks.database"));
 }
 
-TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
+TEST_P(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrough)
 {
     const std::filesystem::path journal = folder.Path() / "Saves.journal", coins = folder.Path() / "Coins.database";
     const TemporaryFolder outside;
@@ -609,9 +803,10 @@ TEST_F(FileWriterTest, NothingPlantedUnderADraftsOrTheJournalsNameIsWrittenThrou
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.database", "Player Name.database"));
 }
 
-TEST_F(FileWriterTest, AGroupLandsInAFolderThatMayBeWrittenButNotRead)
+TEST_P(FileWriterTest, AGroupLandsInAFolderThatMayBeWrittenButNotRead)
 {
     ReplaceFiles({{path, "old"}, {folder.Path() / "Levels.database", "old"}});
+    LetOthersReach(folder);
     chmod(folder.Path().c_str(), 0303);
     const pid_t child = fork();
     if (child == 0) {
@@ -634,7 +829,7 @@ TEST_F(FileWriterTest, AGroupLandsInAFolderThatMayBeWrittenButNotRead)
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Levels.database", "Player Name.database"));
 }
 
-TEST_F(FileWriterTest, NoGroupLandsAfterOneThatRanOutOfMemory)
+TEST_F(FileWriterPlainTest, NoGroupLandsAfterOneThatRanOutOfMemory)
 {
     static std::atomic<int> operations = 0;
     operations = 0;
@@ -653,7 +848,7 @@ TEST_F(FileWriterTest, NoGroupLandsAfterOneThatRanOutOfMemory)
     EXPECT_THAT(FilesIn(folder.Path()), testing::IsEmpty());
 }
 
-TEST_F(FileWriterTest, TwoProcessesWritingOneFileNeverShareADraft)
+TEST_F(FileWriterPlainTest, TwoProcessesWritingOneFileNeverShareADraft)
 {
     // The folder's lock keeps a second copy of the game out: this is for whatever writes there all the same.
     const std::string texts[] = {std::string(100'000, 'a'), std::string(60'000, 'b')};
@@ -685,7 +880,7 @@ TEST_F(FileWriterTest, TwoProcessesWritingOneFileNeverShareADraft)
     EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Player Name.database"));
 }
 
-TEST_F(FileWriterTest, ALimitOnFileSizeFailsTheWriteWithoutKillingTheProcess)
+TEST_F(FileWriterPlainTest, ALimitOnFileSizeFailsTheWriteWithoutKillingTheProcess)
 {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
