@@ -76,7 +76,9 @@ TEST(SavingNotice, IsShownOnceForAStretchOfFailedSavesAndOnceWhenTheyLandAgain)
     NoticeWatch watch(game);
     const int coins = game.Balance("Coins");
     game.Give("Coins", 10);
-    watch.Run(1);
+    watch.Run(2);
+    // The writer's thread lands a save in its own time, which the frames of a fast build outrun.
+    folder.FinishWrites();
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(watch.Times("Not Saving") + watch.Times("Saving Again"), 0);
 
@@ -101,7 +103,9 @@ TEST(SavingNotice, IsShownOnceForAStretchOfFailedSavesAndOnceWhenTheyLandAgain)
     TakeFailedWrites(game);
 
     game.Give("Coins", 10);
-    watch.Run(6);
+    watch.Run(2);
+    folder.FinishWrites();
+    watch.Run(4);
     EXPECT_EQ(told, (std::vector{false, true}));
     EXPECT_TRUE(folder.IsSaving());
     EXPECT_EQ(watch.Times("Saving Again"), 1);

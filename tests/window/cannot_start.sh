@@ -30,4 +30,5 @@ mv "$prefix/content" "$scratch/content"
 refuses "A missing content folder" "Mergehold cannot run: The content folder is missing: $prefix/content"
 mv "$scratch/content" "$prefix/content"
 ln -s "$scratch/nowhere" "$scratch/Mergehold"
-refuses "A dangling link as the data folder" "Mergehold cannot run: *"
+refuses "A dangling link as the data folder" \
+    "Mergehold cannot run: The save folder $scratch/Mergehold is a link to $scratch/nowhere, which is not there. *"

@@ -101,11 +101,23 @@ fs::path UserDataFolder(const std::string& gameName, const std::function<std::st
                     "system records for this user");
     const fs::path folder = base / gameName;
     std::error_code failure;
-    // A link that leads nowhere may lead to a disk that is not mounted now: what it names is not the game's to make.
-    if (fs::is_symlink(fs::symlink_status(folder, failure)) && !fs::exists(fs::status(folder, failure)))
-        throw Error("The save folder {} is a link to {}, which is not there. The game makes no folder there, as it may "
-                    "lie on a disk that is not mounted now: mount it, or let the link lead to a folder",
-                    folder.string(), WhereItLeads(folder).string());
+    // A link on the way that leads nowhere may lead to a disk that is not mounted now: what it names is not the
+    // game's to make.
+    fs::path way;
+    for (const fs::path& part : folder) {
+        way /= part;
+        if (!fs::is_symlink(fs::symlink_status(way, failure)) || fs::exists(fs::status(way, failure)))
+            continue;
+        // The folder itself, or one on the way to it.
+        const std::string link =
+            way == folder ? fmt::format("The save folder {}", folder.string())
+                          : fmt::format("{}, on the way to the save folder {},", way.string(), folder.string());
+        if (failure == std::errc::too_many_symbolic_link_levels)
+            throw Error("{} is a link that leads round in a circle", link);
+        throw Error("{} is a link to {}, which is not there. The game makes no folder there, as it may lie on a disk "
+                    "that is not mounted now: mount it, or let the link lead to a folder",
+                    link, WhereItLeads(way).string());
+    }
     fs::create_directories(folder, failure);
     if (failure)
         throw Error("The save folder is not available ({}: {})", folder.string(), failure.message());

@@ -13,6 +13,8 @@
 #endif
 
 #include <new>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -78,9 +80,36 @@ void EnsureRoomForTheWindow()
 
 } // namespace
 
+namespace {
+
+/// The box keeps each line of its text on one line, however wide: a long one would run off the screen.
+constexpr std::size_t kBoxColumns = 72;
+
+/// The text broken at spaces into lines of at most that many columns, where its words allow.
+std::string Wrapped(std::string_view text, std::size_t columns)
+{
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > columns) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (wrapped.size() > lineStart) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+        text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+    }
+    return wrapped;
+}
+
+} // namespace
+
 void ShowErrorBox(const std::string& title, const std::string& message)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message, kBoxColumns).c_str(), nullptr);
 }
 
 Window::Video::Video(bool isOffscreen)

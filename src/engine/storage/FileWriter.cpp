@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <new>
@@ -96,6 +97,9 @@ void detail::ExamineKey(const fs::path& path)
         throw Irreplaceable("it may not be replaced, as it is marked immutable");
     if (isMarked(STATX_ATTR_APPEND))
         throw Irreplaceable("it may not be replaced, as it is marked append-only");
+    // As a container or a sandbox may bind a file of its own over a key: no rename moves a mount.
+    if (isMarked(STATX_ATTR_MOUNT_ROOT))
+        throw Irreplaceable("it may not be replaced, as something is mounted on it");
     const uid_t user = geteuid();
     if (user == 0 || (found.stx_mask & STATX_UID) == 0 || found.stx_uid == user)
         return;
@@ -225,9 +229,11 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
             FlushFolder(folder);
         }
     } catch (const std::system_error& error) {
-        RemoveDrafts(files);
-        unlink(journal.c_str());
-        // None of the group is written, so that none of it lands without the rest.
+        // None of the group is written, so that none of it lands without the rest. The journal goes before the
+        // drafts, so that a kill between the two never leaves one of which some drafts are gone; one that cannot go
+        // keeps them all, for the next group or launch to finish whole.
+        if (unlink(journal.c_str()) == 0 || errno == ENOENT)
+            RemoveDrafts(files);
         fail(writing, error);
         throw GroupError(
             fmt::format("{}{}", failures, files.size() > 1 ? fmt::format(" (with {} more)", files.size() - 1) : ""),

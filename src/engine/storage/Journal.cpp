@@ -378,10 +378,13 @@ try {
                          unfinished.front().cause);
     }
     // A group of this copy's own keeps its texts to write them again with the next one, and was told of when it
-    // failed: its journal only goes.
+    // failed: its journal only goes. It goes before its drafts, so that a kill between the two leaves drafts that no
+    // journal names, which a launch clears, and never a journal with some of its drafts gone, which a launch would
+    // take for a group landed in part and finish.
     if (!unfinished.empty() && isOwn) {
-        DeleteDrafts(journal.parent_path(), *pairs);
         RemoveJournal(journal);
+        if (!fs::exists(fs::symlink_status(journal, failure)))
+            DeleteDrafts(journal.parent_path(), *pairs);
         return;
     }
     if (!unfinished.empty()) {

@@ -81,17 +81,34 @@ TEST(Folders, TheDataFolderIsMadeInAnAbsoluteHomeOrNowhere)
     EXPECT_FALSE(std::filesystem::exists("/Mergehold Test"));
 }
 
-TEST(Folders, ADataFolderThatIsALinkToNothingIsToldOfWhereItLeadsAndNotMade)
+TEST(Folders, ADataFolderBehindALinkToNothingIsToldOfWhereItLeadsAndNotMade)
 {
+    namespace fs = std::filesystem;
     const TemporaryFolder home;
-    const SetVariable dataHome("XDG_DATA_HOME", home.Path().c_str());
-    const std::filesystem::path link = home.Path() / "Mergehold Test";
-    std::filesystem::create_directory_symlink("unmounted/saves", link);
-    EXPECT_THAT([] { UserDataFolder("Mergehold Test"); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr(
-                    fmt::format("The save folder {} is a link to {}, which is not there", link.string(),
-                                (std::filesystem::canonical(home.Path()) / "unmounted/saves").string()))));
-    EXPECT_FALSE(std::filesystem::exists(home.Path() / "unmounted"));
+    const fs::path real = fs::canonical(home.Path());
+    const struct {
+        const char* what;
+        fs::path dataHome, link, target, told;
+    } cases[] = {
+        {"the data folder", home.Path(), home.Path() / "Mergehold Test", "unmounted/saves",
+         fmt::format("The save folder {} is a link to {}, which is not there",
+                     (home.Path() / "Mergehold Test").string(), (real / "unmounted/saves").string())},
+        {"the data home", home.Path() / "share", home.Path() / "share", "unmounted/share",
+         fmt::format("{}, on the way to the save folder {}, is a link to {}, which is not there",
+                     (home.Path() / "share").string(), (home.Path() / "share/Mergehold Test").string(),
+                     (real / "unmounted/share").string())},
+        {"a circle", home.Path() / "circle", home.Path() / "circle", "circle",
+         fmt::format("{}, on the way to the save folder {}, is a link that leads round in a circle",
+                     (home.Path() / "circle").string(), (home.Path() / "circle/Mergehold Test").string())},
+    };
+    for (const auto& [what, dataHome, link, target, told] : cases) {
+        const SetVariable variable("XDG_DATA_HOME", dataHome.c_str());
+        fs::create_directory_symlink(target, link);
+        EXPECT_THAT([] { UserDataFolder("Mergehold Test"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(told.string())))
+            << what;
+        EXPECT_FALSE(fs::exists(home.Path() / "unmounted")) << what;
+    }
 }
 
 /// Makes a child a player who may write in a folder of mode 0303 but not read it; root reads anyway.

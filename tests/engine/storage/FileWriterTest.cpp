@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -662,6 +663,7 @@ constexpr uid_t kNobody = 65534;
 TEST_P(FileWriterTest, AKeyThatTheSystemLetsNoRenameReplaceFailsItsGroupBeforeAnythingMoves)
 {
     const auto offers = folder.Path() / "Offers.database", inventories = folder.Path() / "Inventories.database";
+    const TemporaryFolder outside;
     struct Case {
         std::string_view name;
         std::function<bool()> make; // false where this system cannot
@@ -683,6 +685,13 @@ TEST_P(FileWriterTest, AKeyThatTheSystemLetsNoRenameReplaceFailsItsGroupBeforeAn
                     chown(offers.c_str(), kNobody, kNobody) == 0;
          },
          [&] { chmod(folder.Real().c_str(), 0700); }, "another user's", true},
+        {"a file mounted on it",
+         [&] {
+             const std::filesystem::path mounted = outside.Path() / "Inventories.database";
+             std::ofstream(mounted) << "119 coins";
+             return mount(mounted.c_str(), inventories.c_str(), nullptr, MS_BIND, nullptr) == 0;
+         },
+         [&] { umount2(inventories.c_str(), MNT_DETACH); }, "something is mounted on it", false},
     };
     int made = 0;
     for (const Case& key : cases) {
