@@ -403,6 +403,8 @@ TEST_P(Saves, AWipeThatTheFolderRefusesIsToldOfAndStillQuits)
 
     WipeSaves(_store);
     EXPECT_TRUE(_log.TakeError("Failed to delete the preferences"));
+    EXPECT_TRUE(_log.TakeError("Failed to delete file: Coins.database"));
+    EXPECT_TRUE(_log.TakeError("Failed to delete file: preferences.json"));
     EXPECT_TRUE(_application.IsQuitRequested());
     EXPECT_EQ(engine::ReadPlainFile(away / "Coins.database", 9), "40");
 }

@@ -11,7 +11,7 @@
 #include "economy/items/ItemsManager.h"
 #include "economy/items/MonoItemsContainer.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Folders.h"
+#include "engine/storage/FolderLock.h"
 #include "interface/effects/TextTyper.h"
 #include "interface/views/DataContainers.h"
 #include "presentation/destroyables/Destroyables.h"

@@ -26,8 +26,8 @@ constexpr std::string_view NameOf(Reach reach)
 }
 
 /// An empty folder of a test's own, removed with everything in it when the test ends. Reached through links, it is
-/// "real" inside a temporary folder, and `Path` is the link "saves" beside it, which leads there directly or by way
-/// of a second link, "hop".
+/// "disk/real" inside a temporary folder, and `Path` is the link "saves" in that folder, which leads there directly
+/// or by way of a second link, "hop". The folder "disk" stands in for a disk that may be taken away.
 class TemporaryFolder {
 public:
     explicit TemporaryFolder(Reach reach = Reach::Direct)
@@ -39,12 +39,12 @@ public:
         _real = _path = _base;
         if (reach == Reach::Direct)
             return;
-        _real = _base / "real";
+        _real = _base / "disk" / "real";
         _path = _base / "saves";
-        std::filesystem::create_directory(_real);
+        std::filesystem::create_directories(_real);
         switch (reach) {
         case Reach::AbsoluteLink: std::filesystem::create_directory_symlink(_real, _path); break;
-        case Reach::RelativeLink: std::filesystem::create_directory_symlink("real", _path); break;
+        case Reach::RelativeLink: std::filesystem::create_directory_symlink("disk/real", _path); break;
         default:
             std::filesystem::create_directory_symlink(_real, _base / "hop");
             std::filesystem::create_directory_symlink("hop", _path);

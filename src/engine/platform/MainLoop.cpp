@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/ui/text/GlyphCache.h"
 
 #include <cstdlib>

@@ -4,7 +4,8 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Folders.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/Journal.h"
 
 #include <algorithm>
 #include <system_error>
@@ -13,13 +14,22 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Far more than any file of the game holds: a larger one is left to whoever reads it to set aside.
+constexpr std::uintmax_t kMaxHeldBytes = 4 << 20;
+/// Far more than a whole save: a folder that holds more is not all the game's.
+constexpr std::uintmax_t kMaxHeldInAll = 32 << 20;
+
+} // namespace
+
 // The player may remove the folder, or its lock file, while the game plays: each group is written only into a folder
-// that the game still owns.
+// that the game still owns, and one made again gets the whole save first.
 DataFolder::DataFolder()
     : _writer(std::make_unique<FileWriter>([this](const fs::path& folder) {
           if (!_lock)
               throw Error("The game does not own {}, and writes nothing there", folder.string());
-          _lock->Keep(folder);
+          return _lock->Keep(folder) == FolderLock::Kept::MadeAgain;
       }))
 {}
 
@@ -31,7 +41,7 @@ DataFolder::~DataFolder()
 
 bool DataFolder::Exists(std::string_view name)
 {
-    if (Gathered(Folder() / name))
+    if (Gathered(Folder() / name) || _writer->Held(Folder() / name))
         return true;
     const fs::path path = SettledPath(name);
     if (_writer->Unwritten(path) || Redirected(name))
@@ -54,6 +64,8 @@ std::vector<std::string> DataFolder::List()
     }
     for (const fs::path& unwritten : _writer->UnwrittenPaths())
         names.push_back(unwritten.filename());
+    for (const fs::path& held : _writer->HeldPaths())
+        names.push_back(held.filename());
     std::ranges::sort(names);
     names.erase(std::ranges::unique(names).begin(), names.end());
     return names;
@@ -63,12 +75,16 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
 {
     if (const FileText* gathered = Gathered(Folder() / name))
         return gathered->text;
+    // Whatever became of the folder meanwhile, the game goes on from what it holds.
+    if (std::optional<std::string> held = _writer->Held(Folder() / name); held && held->size() <= maxBytes)
+        return std::move(*held);
     const fs::path path = SettledPath(name);
     if (std::optional<std::string> unwritten = _writer->Unwritten(path))
         return std::move(*unwritten);
-    if (const fs::path* draft = Redirected(name))
-        return ReadPlainFile(*draft, maxBytes);
-    return ReadPlainFile(path, maxBytes);
+    const fs::path* draft = Redirected(name);
+    std::string text = ReadPlainFile(draft ? *draft : path, maxBytes);
+    _writer->Remember(path, text);
+    return text;
 }
 
 void DataFolder::Rename(std::string_view name, std::string_view newName)
@@ -77,24 +93,25 @@ void DataFolder::Rename(std::string_view name, std::string_view newName)
     const fs::path renamed = SettledPath(newName);
     // A file read from its draft is renamed there: what proved unreadable is the draft, and the settled text beside it
     // stays for when the journal is finished or dropped.
+    const fs::path path = SettledPath(name);
     if (const fs::path* draft = Redirected(name)) {
         fs::rename(*draft, renamed);
         _redirects.erase(_redirects.find(name));
-        return;
+    } else {
+        fs::rename(path, renamed);
     }
-    fs::rename(SettledPath(name), renamed);
+    _writer->Renamed(path, renamed);
 }
 
 void DataFolder::Delete(std::string_view name)
 {
     KeepFolder();
     const fs::path path = SettledPath(name);
-    // A text that failed to land would otherwise bring the file back with the next write. The group that may be
-    // landing it ends first.
-    if (_writer->Unwritten(path)) {
+    // A text that failed to land, or one held for a folder made again, would otherwise bring the file back with the
+    // next write. The group that may be landing it ends first.
+    if (_writer->Unwritten(path))
         _writer->Wait();
-        _writer->Forget(path);
-    }
+    _writer->Forget(path);
     // So does the journal of an interrupted group that a launch could not finish.
     if (const fs::path* draft = Redirected(name)) {
         fs::remove(*draft);
@@ -190,9 +207,10 @@ void DataFolder::LogFailures()
 
 void DataFolder::KeepFolder()
 {
-    // As before a write: the folder may have been removed meanwhile, and taken by another copy.
+    // As before a write: the folder may have been removed meanwhile, or taken by another copy. One that is gone is
+    // made again only by a write, which gives it the whole save before anything else.
     const fs::path& folder = Folder();
-    _lock->Keep(folder);
+    _lock->Keep(folder, false);
 }
 
 const fs::path& DataFolder::Folder()
@@ -218,6 +236,39 @@ void DataFolder::Open(const fs::path& folder)
     for (const std::string& fault : recovery.faults)
         Log::Error("{}", fault);
     _redirects = std::move(recovery.redirects);
+    HoldWhatIsThere(folder);
+}
+
+void DataFolder::HoldWhatIsThere(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code failure;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, failure)) {
+        // Not the lock, nor what a journal left: a player's own draft is no file of the game's.
+        const std::string name = entry.path().filename();
+        if (name != FolderLock::kFileName && name != detail::kJournalName && !name.ends_with(detail::kDraftSuffix))
+            names.push_back(name);
+    }
+    for (const auto& [name, draft] : _redirects)
+        names.push_back(name);
+
+    std::uintmax_t inAll = 0;
+    for (const std::string& name : names) {
+        const fs::path path = folder / name;
+        const fs::path& from = _redirects.contains(name) ? _redirects.find(name)->second : path;
+        // Looked at first, so that nothing but a plain file is ever opened.
+        const fs::file_status status = fs::status(from, failure);
+        const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(from, failure) : kMaxHeldBytes + 1;
+        if (failure || size > kMaxHeldBytes || inAll + size > kMaxHeldInAll)
+            continue;
+        try {
+            std::string text = ReadPlainFile(from, kMaxHeldBytes);
+            inAll += text.size();
+            _writer->Remember(path, std::move(text));
+        } catch (const Error&) {
+            // Read again, and told of, by whoever asks for it.
+        }
+    }
 }
 
 fs::path DataFolder::SettledPath(std::string_view name)

@@ -20,7 +20,9 @@ class FolderLock;
 ///
 /// The first use takes the folder for this process, so that no other copy of the game can write there meanwhile,
 /// and finishes or undoes the writes that a crash interrupted. Where they cannot be finished, as on a folder that
-/// takes no writes, the files they name are read as they are after them.
+/// takes no writes, the files they name are read as they are after them. It then holds the text of every file, and
+/// of every one written since: reads come from there, whatever became of the folder, and a folder that the player
+/// removed while the game plays is made again with all of them in its first write.
 class DataFolder final : public System {
 public:
     DataFolder();
@@ -68,6 +70,8 @@ private:
     /// The folder, made sure to be the one this copy owns, for a change made on the main loop.
     void KeepFolder();
     void Open(const std::filesystem::path& folder);
+    /// Holds the text of every file found at launch, for a folder that has to be made again while the game plays.
+    void HoldWhatIsThere(const std::filesystem::path& folder);
     std::filesystem::path SettledPath(std::string_view name);
     FileText* Gathered(const std::filesystem::path& path);
     /// The draft to read the file from while the journal that names it cannot be finished.

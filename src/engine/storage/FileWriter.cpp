@@ -352,6 +352,8 @@ void FileWriter::Write(std::vector<FileText> files)
     const std::lock_guard lock(_mutex);
     if (!_thread.joinable())
         _thread = StartThread([this] { return std::thread(&FileWriter::Work, this); });
+    for (const FileText& file : files)
+        _held.insert_or_assign(file.path, file.text);
     _jobs.push_back(std::move(files));
     _changed.notify_all();
 }
@@ -388,8 +390,42 @@ void FileWriter::Forget(const fs::path& path)
 {
     const std::lock_guard lock(_mutex);
     std::erase_if(_unwritten, [&](const FileText& file) { return file.path == path; });
+    _held.erase(path);
     // A journal that such a group left standing would otherwise move it back into place.
     unlink(DraftOf(path).c_str());
+}
+
+void FileWriter::Remember(const fs::path& path, std::string text)
+{
+    const std::lock_guard lock(_mutex);
+    _held.try_emplace(path, std::move(text));
+}
+
+std::optional<std::string> FileWriter::Held(const fs::path& path) const
+{
+    const std::lock_guard lock(_mutex);
+    const auto found = _held.find(path);
+    return found != _held.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::vector<fs::path> FileWriter::HeldPaths() const
+{
+    const std::lock_guard lock(_mutex);
+    std::vector<fs::path> paths;
+    for (const auto& [path, text] : _held)
+        paths.push_back(path);
+    return paths;
+}
+
+void FileWriter::Renamed(const fs::path& from, const fs::path& to)
+{
+    const std::lock_guard lock(_mutex);
+    auto found = _held.extract(from);
+    _held.erase(to);
+    if (found) {
+        found.key() = to;
+        _held.insert(std::move(found));
+    }
 }
 
 void FileWriter::Wait() const
@@ -430,10 +466,17 @@ void FileWriter::Work()
         std::optional<std::string> failure;
         std::string cause;
         bool outOfMemory = false;
+        std::size_t jobsLanding = 1;
         try {
             if (isWriting) {
-                if (_beforeEachGroup)
-                    _beforeEachGroup(group.front().path.parent_path());
+                if (_beforeEachGroup && _beforeEachGroup(group.front().path.parent_path())) {
+                    // What is held takes in every group handed in so far: they all land with it.
+                    const std::lock_guard again(_mutex);
+                    group.clear();
+                    for (const auto& [path, text] : _held)
+                        group.push_back({path, text});
+                    jobsLanding = _jobs.size();
+                }
                 ReplaceFiles(group, &told);
             }
         } catch (const std::bad_alloc&) {
@@ -468,7 +511,7 @@ void FileWriter::Work()
             _toldCauses.clear();
             _unwritten.clear();
         }
-        _jobs.pop_front();
+        _jobs.erase(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(jobsLanding));
         _changed.notify_all();
     }
 }

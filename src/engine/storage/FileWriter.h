@@ -66,11 +66,16 @@ void SetFileOperationHook(void (*hook)(FileOperation operation, const std::files
 /// Replaces files on a thread of its own, one group at a time, in the order they were handed in. A group that
 /// fails is kept: it lands with the next group that can be written, merged with it, so that no group ever lands
 /// without the failed ones before it.
+///
+/// It holds the whole text of every file of the folder as the game knows it: those it was told of, and those handed
+/// in since, up to the last group. A folder that had to be made again gets all of them as its first group, so that it
+/// never holds a part of the save.
 class FileWriter {
 public:
-    /// Called on the writer's thread before each group, with the folder it writes into. An error it raises fails
-    /// the group as a failed write does.
-    using BeforeGroup = std::function<void(const std::filesystem::path& folder)>;
+    /// Called on the writer's thread before each group, with the folder it writes into. True when the folder was
+    /// made again, empty, and is to be given every file held. An error it raises fails the group as a failed write
+    /// does.
+    using BeforeGroup = std::function<bool(const std::filesystem::path& folder)>;
 
     explicit FileWriter(BeforeGroup beforeEachGroup = {});
     /// Finishes every write first.
@@ -89,9 +94,17 @@ public:
     std::vector<std::filesystem::path> UnwrittenPaths() const;
     /// Whether anything that failed still waits to be written.
     bool HasUnwritten() const;
-    /// Drops the file's text from the failed groups, and its draft from a journal they left, for a file that is
-    /// deleted.
+    /// Drops the file's text from the failed groups and from those held, and its draft from a journal they left,
+    /// for a file that is deleted.
     void Forget(const std::filesystem::path& path);
+
+    /// The text that the file holds on the disk, as the game read it. One handed in since is newer, and stays.
+    void Remember(const std::filesystem::path& path, std::string text);
+    /// The file's text as the game knows it: the one handed in last, or else the one it was told of.
+    std::optional<std::string> Held(const std::filesystem::path& path) const;
+    std::vector<std::filesystem::path> HeldPaths() const;
+    /// For a file that was renamed on the disk.
+    void Renamed(const std::filesystem::path& from, const std::filesystem::path& to);
 
     /// Why writes have failed, and what they found in the way, since this was last called. A stretch of groups that
     /// fail one after the other is told by its first failure, and then by the first failure of each new cause in it,
@@ -107,6 +120,7 @@ private:
     mutable std::condition_variable _changed;
     std::deque<std::vector<FileText>> _jobs; // the front one stays here until it is on disk
     std::vector<FileText> _unwritten;        // one text a file: the newest of the groups that failed
+    std::map<std::filesystem::path, std::string> _held;
     std::vector<std::string> _failures;
     std::set<std::string> _toldCauses; // in this stretch of failures
     bool _isFailing = false;           // since the last group that landed

@@ -357,6 +357,7 @@ TEST_F(FileWriterPlainTest, AStretchOfFailuresTellsEachNewCauseOnce)
     FileWriter writer([&](const std::filesystem::path& written) {
         if (isTaken)
             throw Error("Another copy of the game has taken {}", written.string());
+        return false;
     });
     SetFileOperationHook(&FillTheDiskAt);
     failingOperation = FileOperation::Write;
@@ -654,8 +655,10 @@ bool Mark(const std::filesystem::path& path, int attribute, bool isSet)
 /// Lets a process that gives up being root reach the folder through its links, which stand in a folder of root's.
 void LetOthersReach(const TemporaryFolder& folder)
 {
-    if (folder.Real() != folder.Path())
-        chmod(folder.Real().parent_path().c_str(), 0711);
+    if (folder.Real() == folder.Path())
+        return;
+    chmod(folder.Path().parent_path().c_str(), 0711);
+    chmod(folder.Real().parent_path().c_str(), 0711);
 }
 
 constexpr uid_t kNobody = 65534;

@@ -1,0 +1,545 @@
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWriter.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace engine {
+namespace {
+
+/// Makes a child a player who may write in a folder of mode 0303 but not read it; root reads anyway.
+void BecomeNobody()
+{
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(2);
+}
+
+/// Lets a child that became nobody reach the folder through its links, which lie in a folder of the test's own.
+void OpenToNobody(const TemporaryFolder& folder)
+{
+    if (folder.Path() == folder.Real())
+        return;
+    chmod(folder.Path().parent_path().c_str(), 0711);
+    chmod(folder.Real().parent_path().c_str(), 0711);
+}
+
+/// Whether a process of its own could take the folder. One that fails to tell is no refusal, and fails the test.
+bool AnotherProcessCanTake(const std::filesystem::path& folder, bool asNobody = false)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (asNobody)
+            BecomeNobody();
+        try {
+            _exit(FolderLock::Take(folder) ? 0 : 1);
+        } catch (const std::exception&) {
+            _exit(3);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool isTaken = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool isRefused = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    if (!isTaken && !isRefused)
+        ADD_FAILURE() << "Another process could not tell whether it could take " << folder.string();
+    return isTaken;
+}
+
+/// A process that holds the folder until it is killed; it has taken it when this returns.
+pid_t HoldElsewhere(const std::filesystem::path& folder, bool asNobody = false)
+{
+    int taken[2];
+    if (pipe(taken) != 0)
+        throw std::runtime_error("Could not make a pipe");
+    const pid_t holder = fork();
+    if (holder == 0) {
+        if (asNobody)
+            BecomeNobody();
+        std::shared_ptr<FolderLock> lock;
+        try {
+            lock = FolderLock::Take(folder);
+        } catch (const std::exception&) {
+            _exit(3); // never to run the rest of the tests
+        }
+        const char held = lock ? 1 : 0;
+        (void)!write(taken[1], &held, 1);
+        pause();
+        _exit(0);
+    }
+    close(taken[1]);
+    char held = 0;
+    (void)!read(taken[0], &held, 1);
+    close(taken[0]);
+    if (!held)
+        throw std::runtime_error("The other process could not take the folder");
+    return holder;
+}
+
+void Kill(pid_t process)
+{
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+}
+
+/// The lock's cases, on a folder reached by its own path and through links.
+class FolderLocks : public testing::TestWithParam<Reach> {};
+
+std::string ReachName(const testing::TestParamInfo<Reach>& info)
+{
+    return std::string(NameOf(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReach, FolderLocks, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(FolderLocks, OneProcessAtATimeOwnsAFolderUntilItEnds)
+{
+    const TemporaryFolder folder(GetParam());
+    {
+        const auto lock = FolderLock::Take(folder.Path());
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(FolderLock::Take(folder.Path()), lock);
+        EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
+    }
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+
+    // A process that is killed lets go of it too.
+    const pid_t holder = HoldElsewhere(folder.Path());
+    EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
+    Kill(holder);
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+}
+
+TEST_P(FolderLocks, AFolderThroughALinkAndByItsOwnPathIsOneFolder)
+{
+    const TemporaryFolder folder(GetParam());
+    const std::pair<std::filesystem::path, std::filesystem::path> orders[] = {{folder.Path(), folder.Real()},
+                                                                              {folder.Real(), folder.Path()}};
+    for (const auto& [first, second] : orders) {
+        {
+            const auto lock = FolderLock::Take(first);
+            ASSERT_TRUE(lock) << first.string();
+            EXPECT_EQ(FolderLock::Take(second), lock) << first.string();
+            EXPECT_NO_THROW(lock->Keep(first));
+            EXPECT_NO_THROW(lock->Keep(second));
+            EXPECT_FALSE(AnotherProcessCanTake(second)) << first.string();
+        }
+        const pid_t holder = HoldElsewhere(first);
+        EXPECT_FALSE(AnotherProcessCanTake(second)) << first.string();
+        Kill(holder);
+    }
+}
+
+TEST_P(FolderLocks, AFolderThatMayBeWrittenButNotReadIsOwnedThroughAFileInIt)
+{
+    const TemporaryFolder folder(GetParam());
+    OpenToNobody(folder);
+    chmod(folder.Path().c_str(), 0303);
+    const pid_t holder = HoldElsewhere(folder.Path(), true);
+    EXPECT_FALSE(AnotherProcessCanTake(folder.Path(), true)) << "two copies on a folder they cannot read";
+    // A copy that can read the folder heeds the file as well.
+    EXPECT_FALSE(AnotherProcessCanTake(folder.Path()));
+    Kill(holder);
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path(), true));
+    EXPECT_TRUE(AnotherProcessCanTake(folder.Path()));
+
+    // A folder that cannot be opened at all is never taken as owned.
+    EXPECT_THROW(FolderLock::Take(folder.Path() / "missing"), Error);
+}
+
+TEST_P(FolderLocks, AFolderMadeWriteOnlyWhileItIsOwnedStaysOwned)
+{
+    // The first copy reads the folder, and the second, once the player takes that right away, cannot.
+    for (const bool holderIsNobody : {false, true}) {
+        const TemporaryFolder folder(GetParam());
+        OpenToNobody(folder);
+        chmod(folder.Path().c_str(), holderIsNobody ? 0707 : 0700);
+        const pid_t holder = HoldElsewhere(folder.Path(), holderIsNobody);
+        chmod(folder.Path().c_str(), 0303);
+        EXPECT_FALSE(AnotherProcessCanTake(folder.Path(), true)) << "held by nobody: " << holderIsNobody;
+        Kill(holder);
+        EXPECT_TRUE(AnotherProcessCanTake(folder.Path(), true)) << "held by nobody: " << holderIsNobody;
+    }
+}
+
+TEST_P(FolderLocks, AnythingButAPlainFileUnderTheLockFileNameIsSetAsideAndTheFolderOwned)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const fs::path target = outside.Path() / "notes.txt";
+    std::ofstream(target) << "the player's";
+    const struct {
+        const char* kind;
+        std::function<void(const fs::path&)> plant;
+        fs::file_type type;
+    } cases[] = {
+        {"a link", [&](const fs::path& path) { fs::create_symlink(target, path); }, fs::file_type::symlink},
+        {"a link", [](const fs::path& path) { fs::create_symlink("nowhere", path); }, fs::file_type::symlink},
+        {"a folder", [](const fs::path& path) { fs::create_directory(path); }, fs::file_type::directory},
+        {"a pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }, fs::file_type::fifo},
+    };
+    for (const auto& [kind, plant, type] : cases) {
+        const TemporaryFolder folder(GetParam());
+        OpenToNobody(folder);
+        const fs::path lockFile = folder.Path() / FolderLock::kFileName;
+        plant(lockFile);
+        LogWatcher log;
+        const auto lock = FolderLock::Take(folder.Path());
+        ASSERT_TRUE(lock) << kind;
+        EXPECT_TRUE(log.Contains(fmt::format("Found {} under the name {}, and kept it as \"Saves.lock.unreadable\"",
+                                             kind, lockFile.string())))
+            << kind;
+        EXPECT_EQ(fs::symlink_status(folder.Path() / "Saves.lock.unreadable").type(), type) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lockFile))) << kind;
+        // The new file is the one locked: a copy that can only lock the file is kept out.
+        chmod(folder.Path().c_str(), 0303);
+        EXPECT_FALSE(AnotherProcessCanTake(folder.Path(), true)) << kind;
+        chmod(folder.Path().c_str(), 0700);
+    }
+    std::ifstream file(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "the player's");
+}
+
+constexpr int kCannotFilter = 3;
+
+/// Makes every flock() of this process fail as it does on a file system that keeps no locks.
+void HaveNoLocks()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        _exit(kCannotFilter); // as under an emulator, whose own calls the filter would see
+}
+
+TEST_P(FolderLocks, AFileSystemWithoutLocksIsToldOfOnceAndPlayedOn)
+{
+    const TemporaryFolder folder(GetParam());
+    const pid_t child = fork();
+    if (child == 0) {
+        HaveNoLocks();
+        int told = 0;
+        Log::SetSink([&](LogLevel level, std::string_view message) {
+            told += level == LogLevel::Warning && message.find("keeps no locks") != std::string_view::npos;
+        });
+        const bool isTaken = FolderLock::Take(folder.Path()) != nullptr;
+        const bool isTakenAgain = FolderLock::Take(folder.Path()) != nullptr;
+        _exit(isTaken && isTakenAgain && told == 1 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotFilter)
+        GTEST_SKIP() << "no system call filters here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not owned, or not told of once";
+}
+
+/// Taken by another process before this one starts.
+struct TakenFolder {
+    explicit TakenFolder(Reach reach) : _temporary(reach), _holder(HoldElsewhere(_temporary.Path())) {}
+    ~TakenFolder() { Kill(_holder); }
+
+    TemporaryFolder _temporary;
+    pid_t _holder;
+};
+
+class ATakenFolder : protected TakenFolder, public EngineTest, public testing::WithParamInterface<Reach> {
+protected:
+    ATakenFolder() : TakenFolder(GetParam()), EngineTest({.dataFolder = _temporary.Path()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryReach, ATakenFolder, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(ATakenFolder, IsNeitherReadNorWritten)
+{
+    EXPECT_THROW(GetSystem<DataFolder>().Write("Levels.database", "{}"), Error);
+    EXPECT_THROW(GetSystem<DataFolder>().Exists("Levels.database"), Error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_temporary.Path()), {}), 1) << "only its lock file";
+}
+
+/// Made before the application that saves in it.
+struct AFolder {
+    explicit AFolder(Reach reach) : _temporary(reach) {}
+
+    TemporaryFolder _temporary;
+};
+
+class AnOwnedFolder : protected AFolder, public EngineTest, public testing::WithParamInterface<Reach> {
+protected:
+    AnOwnedFolder() : AFolder(GetParam()), EngineTest({.dataFolder = _temporary.Path()}) {}
+
+    void Save(std::string text)
+    {
+        GetSystem<DataFolder>().Write("Levels.database", std::move(text));
+        GetSystem<DataFolder>().FinishWrites();
+    }
+
+    std::string Saved() const
+    {
+        std::ifstream file(_temporary.Path() / "Levels.database");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryReach, AnOwnedFolder, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(AnOwnedFolder, IsOwnedAgainBeforeTheNextWriteWhenTheFolderOrItsLockFileIsRemoved)
+{
+    namespace fs = std::filesystem;
+    const fs::path lockFile = _temporary.Path() / FolderLock::kFileName;
+    OpenToNobody(_temporary);
+    const struct {
+        const char* what;
+        std::function<void()> remove;
+    } cases[] = {
+        {"the lock file", [&] { fs::remove(lockFile); }},
+        {"the lock file, for another",
+         [&] {
+             fs::remove(lockFile);
+             std::ofstream{lockFile};
+         }},
+        {"the lock file, for a folder",
+         [&] {
+             fs::remove(lockFile);
+             fs::create_directory(lockFile);
+         }},
+        {"the folder", [&] { fs::remove_all(_temporary.Real()); }},
+    };
+    for (const auto& [what, remove] : cases) {
+        Save("before");
+        remove();
+        Save(what);
+        EXPECT_EQ(Saved(), what);
+        EXPECT_FALSE(AnotherProcessCanTake(_temporary.Path())) << what;
+        chmod(_temporary.Path().c_str(), 0303);
+        EXPECT_FALSE(AnotherProcessCanTake(_temporary.Path(), true)) << what;
+        chmod(_temporary.Path().c_str(), 0700);
+    }
+    EXPECT_TRUE(_log.Contains("Found a folder under the name " + lockFile.string()));
+    EXPECT_THAT(GetSystem<DataFolder>().List(), testing::ElementsAre("Levels.database"));
+}
+
+TEST_P(AnOwnedFolder, IsNotWrittenOnceAnotherCopyMadeItAgainAfterItWasRemoved)
+{
+    Save("before");
+    std::filesystem::remove_all(_temporary.Real());
+    std::filesystem::create_directory(_temporary.Real());
+    const pid_t other = HoldElsewhere(_temporary.Path());
+    Save("after");
+    EXPECT_TRUE(_log.TakeError("is another folder now than the one that the game read"));
+    EXPECT_FALSE(std::filesystem::exists(_temporary.Path() / "Levels.database"));
+    Kill(other);
+}
+
+/// What a played game leaves in its save folder.
+const std::map<std::string, std::string> kPlayed = {
+    {"Levels.database", "13"},
+    {"Coins.database", "119"},
+    {"Offers.database", "gift offered"},
+    {"Tutorial.database", "passed"},
+};
+
+/// Every file in the folder but its lock, by name; none where there is no folder.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    if (!std::filesystem::exists(folder))
+        return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != FolderLock::kFileName)
+            files[entry.path().filename()] = ReadPlainFile(entry.path(), 1 << 20);
+    }
+    return files;
+}
+
+/// A played game's save folder on a disk that may be taken away: by its own path in the folder "disk", and through
+/// links where the fixture's links lead.
+struct APlayedFolderOnADisk {
+    explicit APlayedFolderOnADisk(Reach reach) : _temporary(reach)
+    {
+        std::filesystem::create_directories(Itself());
+        for (const auto& [name, text] : kPlayed)
+            std::ofstream(Itself() / name) << text;
+    }
+
+    bool IsLinked() const { return _temporary.Path() != _temporary.Real(); }
+    /// The path that the game is given.
+    std::filesystem::path Path() const { return IsLinked() ? _temporary.Path() : _temporary.Path() / "disk/Mergehold"; }
+    /// The folder that the path leads to.
+    std::filesystem::path Itself() const { return IsLinked() ? _temporary.Real() : Path(); }
+    std::filesystem::path Disk() const { return Itself().parent_path(); }
+
+    /// Points the last link on the way elsewhere.
+    void LeadTo(const std::filesystem::path& target) const
+    {
+        const std::filesystem::path last =
+            _temporary.Path().parent_path() / (std::filesystem::is_symlink(_temporary.Path().parent_path() / "hop")
+                                                   ? "hop"
+                                                   : _temporary.Path().filename());
+        std::filesystem::remove(last);
+        std::filesystem::create_directory_symlink(target, last);
+    }
+
+    TemporaryFolder _temporary;
+};
+
+class APlayedFolder : protected APlayedFolderOnADisk, public EngineTest, public testing::WithParamInterface<Reach> {
+protected:
+    APlayedFolder() : APlayedFolderOnADisk(GetParam()), EngineTest({.dataFolder = Path()})
+    {
+        // The game reads its saves as it starts.
+        for (const auto& [name, text] : kPlayed)
+            EXPECT_EQ(_folder.Read(name), text);
+    }
+
+    /// Saving as the game tells it on screen.
+    bool IsSaving()
+    {
+        RunFrames(1);
+        return _folder.IsSaving();
+    }
+
+    /// A pause, which writes what waits as a quit does.
+    void Suspend()
+    {
+        _application.SetPaused(true);
+        _application.SetPaused(false);
+    }
+
+    DataFolder& _folder = GetSystem<DataFolder>();
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryReach, APlayedFolder, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(APlayedFolder, RemovedOrMovedAsideWhileItPlaysIsMadeAgainWithTheWholeSave)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void()> takeAway;
+    } cases[] = {
+        {"moved aside", [&] { fs::rename(Itself(), Disk() / "moved aside"); }},
+        {"removed", [&] { fs::remove_all(Itself()); }},
+        {"removed again", [&] { fs::remove_all(Itself()); }},
+    };
+    std::map<std::string, std::string> session = kPlayed;
+    for (const auto& [what, takeAway] : cases) {
+        takeAway();
+        EXPECT_EQ(_folder.Read("Levels.database"), "13") << what;
+        EXPECT_TRUE(_folder.Exists("Tutorial.database")) << what;
+        _folder.Write("Offers.database", fmt::format("gift taken, {}", what));
+        session["Offers.database"] = fmt::format("gift taken, {}", what);
+        Suspend();
+        EXPECT_EQ(FilesIn(Itself()), session) << what;
+        EXPECT_FALSE(AnotherProcessCanTake(Path())) << what;
+        EXPECT_TRUE(IsSaving()) << what;
+    }
+    EXPECT_EQ(FilesIn(Disk() / "moved aside"), kPlayed);
+    EXPECT_TRUE(_log.Contains(fmt::format("The save folder {} was removed or moved away while the game played, and is "
+                                          "made again: the whole save is written there",
+                                          Path().string())));
+}
+
+TEST_P(APlayedFolder, GoneWithItsDiskIsMadeNowhereAndGetsWhatWaitedOnceTheDiskIsBack)
+{
+    namespace fs = std::filesystem;
+    const fs::path away = Disk().string() + " away";
+    fs::rename(Disk(), away);
+    _folder.Write("Offers.database", "gift taken");
+    _folder.FinishWrites();
+    EXPECT_TRUE(_log.TakeError(IsLinked() ? "is a link that leads nowhere now" : "and so is the folder that held it"));
+    EXPECT_FALSE(IsSaving());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Disk())));
+
+    // Nor beneath the empty mount point of a disk that is not mounted.
+    fs::create_directory(Disk());
+    _folder.Write("Coins.database", "219");
+    Suspend();
+    EXPECT_TRUE(fs::is_empty(Disk()));
+    EXPECT_FALSE(IsSaving());
+    EXPECT_EQ(_folder.Read("Coins.database"), "219");
+
+    fs::remove(Disk());
+    fs::rename(away, Disk());
+    _folder.Write("Quests.database", "chest opened");
+    _folder.FinishWrites();
+    std::map<std::string, std::string> session = kPlayed;
+    session["Offers.database"] = "gift taken";
+    session["Coins.database"] = "219";
+    session["Quests.database"] = "chest opened";
+    EXPECT_EQ(FilesIn(Itself()), session);
+    EXPECT_TRUE(IsSaving());
+    EXPECT_TRUE(_log.Contains("saved now"));
+}
+
+TEST_P(APlayedFolder, ThatThePathLeadsToAnewGetsNothingAndWhatWaitsLandsOnceItLeadsBack)
+{
+    namespace fs = std::filesystem;
+    const fs::path copy = _temporary.Path().parent_path() / "copy", original = Disk() / "original";
+    const struct {
+        const char* what;
+        bool isLinked;
+        std::function<void()> leadAway, leadBack;
+        fs::path elsewhere, read;
+        const char* told;
+    } cases[] = {
+        {"a link pointed at a copy", true,
+         [&] {
+             fs::copy(Itself(), copy, fs::copy_options::recursive);
+             LeadTo(copy);
+         },
+         [&] { LeadTo(Itself()); }, copy, Itself(), "a folder that the game neither read nor made"},
+        {"a link pointed at nothing", true, [&] { LeadTo(copy / "nothing"); }, [&] { LeadTo(Itself()); },
+         copy / "nothing", Itself(), "is a link that leads nowhere now"},
+        {"a copy put in the place of the folder", false,
+         [&] {
+             fs::rename(Itself(), original);
+             fs::copy(original, Itself(), fs::copy_options::recursive);
+         },
+         [&] {
+             fs::rename(Itself(), copy);
+             fs::rename(original, Itself());
+         },
+         Itself(), original, "is another folder now than the one that the game read"},
+    };
+    std::map<std::string, std::string> session = kPlayed;
+    for (const auto& [what, isLinked, leadAway, leadBack, elsewhere, read, told] : cases) {
+        if (isLinked && !IsLinked())
+            continue;
+        fs::remove_all(copy);
+        leadAway();
+        const auto there = FilesIn(elsewhere);
+        _folder.Write("Offers.database", fmt::format("gift taken, {}", what));
+        session["Offers.database"] = fmt::format("gift taken, {}", what);
+        Suspend();
+        EXPECT_TRUE(_log.TakeError(told)) << what;
+        EXPECT_FALSE(IsSaving()) << what;
+        EXPECT_EQ(FilesIn(elsewhere), there) << what;
+        EXPECT_FALSE(AnotherProcessCanTake(read)) << what << ": a second copy is still refused";
+
+        leadBack();
+        _folder.Write("Quests.database", what);
+        session["Quests.database"] = what;
+        _folder.FinishWrites();
+        EXPECT_EQ(FilesIn(Itself()), session) << what;
+        EXPECT_TRUE(IsSaving()) << what;
+    }
+}
+
+} // namespace
+} // namespace engine
