@@ -332,6 +332,64 @@ TEST(Soak, AnActionKilledAtAnyFileOperationLandsWholeOrNotAtAll)
     }
 }
 
+/// Takes the gift in a save folder that the player removed while the game showed the menu, killed before that many
+/// file operations of it. Leaves what the folder held before it was removed and, if it lived, after the gift.
+int TakeTheGiftInAFolderRemoved(const std::filesystem::path& folder, int operations,
+                                const std::filesystem::path& snapshots)
+{
+    MenuGame game({}, In(folder, 1));
+    game.WaitForMenu();
+    game.RunSeconds(2);
+    GetSystem<DataFolder>().FinishWrites();
+    SavedGame::ReadFrom(folder).WriteTo(snapshots / "before");
+
+    std::filesystem::remove_all(folder);
+    operationsLeft = operations;
+    SetFileOperationHook(&KillWhenNoOperationsAreLeft);
+    Take(game, kWelcomeGift);
+    game.RunSeconds(2);
+    GetSystem<DataFolder>().FinishWrites();
+    SetFileOperationHook(nullptr);
+    game.Logs().TakeErrors();
+    SavedGame::ReadFrom(folder).WriteTo(snapshots / "after");
+    return kWorks;
+}
+
+TEST(Soak, AFolderRemovedWhileItPlaysIsMadeAgainWholeOrNotAtAllWhereverAKillLands)
+{
+    TemporaryFolder root;
+    const std::filesystem::path folder = root.Path() / "saves", snapshots = root.Path() / "snapshots";
+    std::vector<std::pair<int, SavedGame>> killed;
+    SavedGame before, after;
+    for (int operations = 0;; operations += Soak::Pick(11, 1)) {
+        for (const auto& made : {folder, snapshots / "before", snapshots / "after"}) {
+            std::filesystem::remove_all(made);
+            std::filesystem::create_directories(made);
+        }
+        SavedGame::AtLevel(3).WriteTo(folder);
+        const int code = InChild([&] { return TakeTheGiftInAFolderRemoved(folder, operations, snapshots); });
+        before = SavedGame::ReadFrom(snapshots / "before");
+        if (code == kWorks) {
+            after = SavedGame::ReadFrom(snapshots / "after");
+            break;
+        }
+        ASSERT_EQ(code, -SIGKILL) << "killed before file operation " << operations + 1;
+        killed.emplace_back(operations, Recovered(folder));
+    }
+
+    // The folder made again holds every key, and the gift.
+    for (const auto& [key, text] : before.texts)
+        ASSERT_NE(Shown(after, key), "(none)") << key << " was not written into the folder made again";
+    ASSERT_NE(Shown(after, "Offers"), Shown(before, "Offers"));
+    ASSERT_FALSE(killed.empty());
+    for (const auto& [operations, found] : killed) {
+        ASSERT_TRUE(found.texts.empty() || found.texts == after.texts)
+            << "killed before file operation " << operations + 1 << " left " << found.texts.size() << " keys of "
+            << after.texts.size();
+    }
+    fmt::print("{} kills, every one left the whole save or an empty folder\n", killed.size());
+}
+
 TEST(Soak, TwoCopiesStartedTogetherOnOneFolder)
 {
     const int rounds = Soak::Pick(2, 40);

@@ -16,9 +16,12 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -71,6 +74,50 @@ TEST_P(FileWriterTest, TheWriteStartedLastWinsEvenWhenNobodyWaits)
             writer.Write({{path, text}});
     }
     EXPECT_EQ(TextOf(path), "third");
+}
+
+TEST_F(FileWriterPlainTest, AFolderMadeAgainGetsEveryFileHeldInOneGroupThatTakesInTheGroupsWaiting)
+{
+    const auto levels = folder.Path() / "Levels.database", offers = folder.Path() / "Offers.database",
+               coins = folder.Path() / "Coins.database";
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isMadeAgain = false, mayGoOn = false;
+    int groups = 0;
+    FileWriter writer([&](const std::filesystem::path&) {
+        std::unique_lock lock(mutex);
+        ++groups;
+        changed.wait(lock, [&] { return mayGoOn; });
+        return std::exchange(isMadeAgain, false);
+    });
+    writer.Remember(levels, "13");
+    writer.Remember(coins, "119");
+    writer.Remember(coins, "read later, and older than what was handed in");
+    {
+        const std::lock_guard lock(mutex);
+        isMadeAgain = true;
+    }
+    // The first group waits at the look at the folder while two more are handed in.
+    writer.Write({{offers, "gift taken"}, {coins, "219"}});
+    writer.Write({{coins, "269"}});
+    writer.Write({{offers, "chest opened"}});
+    {
+        const std::lock_guard lock(mutex);
+        mayGoOn = true;
+    }
+    changed.notify_all();
+    writer.Wait();
+
+    EXPECT_EQ(groups, 1) << "the groups that the whole save took in are not written again";
+    EXPECT_EQ(TextOf(levels), "13");
+    EXPECT_EQ(TextOf(coins), "269");
+    EXPECT_EQ(TextOf(offers), "chest opened");
+    EXPECT_EQ(writer.Held(coins), "269");
+
+    // What is deleted or renamed is held so too.
+    writer.Forget(offers);
+    writer.Renamed(levels, folder.Path() / "Levels.unreadable");
+    EXPECT_THAT(writer.HeldPaths(), testing::UnorderedElementsAre(coins, folder.Path() / "Levels.unreadable"));
 }
 
 TEST_F(FileWriterPlainTest, AFullDiskIsReportedAndLeavesThePreviousText)
