@@ -341,9 +341,9 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, bool mayMakeAgain)
                     "until it leads to {} again",
                     _folder.string(), leads.string(), place.string());
     if (!isPlace)
-        throw Error("The save folder {} is gone, and so is the folder that held it, as on a disk that is not mounted "
-                    "now: nothing is made there, and what is not saved waits for the folder to be back",
-                    _folder.string());
+        throw Error("The save folder {} is gone, and so is the folder that held it, {}, as on a disk that is not "
+                    "mounted now: nothing is made there, and what is not saved waits for the folder to be back",
+                    _folder.string(), leads.parent_path().string());
     if (!mayMakeAgain)
         throw Error("The save folder {} was removed, and nothing is changed there before the next save makes it again",
                     _folder.string());
