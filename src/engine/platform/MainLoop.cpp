@@ -12,16 +12,37 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/ui/text/GlyphCache.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <optional>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
 
 constexpr int kPollsPerSecondWhilePaused = 10;
+
+/// A launcher may start the game with its standard streams closed. The next files opened would then take their
+/// numbers, and a line meant for stderr would land in a save, the lock file or the display's connection. Each closed
+/// one is given /dev/null instead; open ones stay as they are.
+void OpenClosedStandardStreams()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is handed out, which is this one once those below it are open.
+        const int opened = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened != -1 && opened != stream) {
+            dup2(opened, stream);
+            close(opened);
+        }
+    }
+}
 
 void RunFrames(Application& application, Window& window, DeviceEvents& events)
 {
@@ -82,6 +103,8 @@ int Refuse(const std::string& gameName, const std::string& line)
 
 int RunInWindow(const std::string& gameName, const std::string& firstScene)
 try {
+    // Before anything that opens a file or writes a line.
+    OpenClosedStandardStreams();
     const std::optional<std::string> refusal = Play(gameName, firstScene);
     return refusal ? Refuse(gameName, *refusal) : EXIT_SUCCESS;
 } catch (const std::bad_alloc&) {
