@@ -176,6 +176,13 @@ void DataFolder::OnQuit()
         return;
     }
     Suspend();
+    // What the notice warned of.
+    if (const std::vector<fs::path> unsaved = _writer->UnwrittenPaths(); !unsaved.empty()) {
+        std::string names;
+        for (const fs::path& path : unsaved)
+            names += fmt::format("{}{}", names.empty() ? "" : ", ", path.filename().string());
+        Log::Warning("The game quits while saving fails: the latest changes to {} are not saved", names);
+    }
 }
 
 void DataFolder::Suspend()

@@ -316,17 +316,16 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, bool mayMakeAgain)
     const fs::path& place = _holding->place;
     if (isFolder && leads == place)
         throw Error("The save folder {} is another folder now than the one that the game read, and nothing is written "
-                    "there, as it may hold a save of its own. What is not saved waits for the folder that the game "
-                    "read to be back",
+                    "there, as it may hold a save of its own, until the folder that the game read is back or nothing "
+                    "stands in its place",
                     _folder.string());
     if (isFolder)
         throw Error("The save folder {} leads now to {}, a folder that the game neither read nor made, and nothing is "
-                    "written there, as it may hold a save of its own. What is not saved waits for the path to lead to "
-                    "{} again",
+                    "written there, as it may hold a save of its own, until the path leads to {} again",
                     _folder.string(), leads.string(), place.string());
     if (standing)
-        throw Error("The save folder {} leads now to {}, which is no folder, and nothing is written there. What is not "
-                    "saved waits for the path to lead to {} again",
+        throw Error("The save folder {} leads now to {}, which is no folder, and nothing is written there until the "
+                    "path leads to {} again",
                     _folder.string(), leads.string(), place.string());
 
     // Nothing stands where the path leads. Only the folder itself is made again, in the folder that held it: where
@@ -342,7 +341,7 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, bool mayMakeAgain)
                     _folder.string(), leads.string(), place.string());
     if (!isPlace)
         throw Error("The save folder {} is gone, and so is the folder that held it, {}, as on a disk that is not "
-                    "mounted now: nothing is made there, and what is not saved waits for the folder to be back",
+                    "mounted now: nothing is made there until the folder is back",
                     _folder.string(), leads.parent_path().string());
     if (!mayMakeAgain)
         throw Error("The save folder {} was removed, and nothing is changed there before the next save makes it again",
@@ -352,8 +351,8 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, bool mayMakeAgain)
                     std::generic_category().message(errno));
     TakeAgain(true);
     _notices.push_back(fmt::format("The save folder {} was removed or moved away while the game played, and is made "
-                                   "again: the whole save is written there",
-                                   _folder.string()));
+                                   "again{}: the whole save is written there",
+                                   _folder.string(), leads == _folder ? "" : fmt::format(" as {}", leads.string())));
     return Kept::MadeAgain;
 }
 

@@ -451,8 +451,8 @@ TEST_P(APlayedFolder, RemovedOrMovedAsideWhileItPlaysIsMadeAgainWithTheWholeSave
     }
     EXPECT_EQ(FilesIn(Disk() / "moved aside"), kPlayed);
     EXPECT_TRUE(_log.Contains(fmt::format("The save folder {} was removed or moved away while the game played, and is "
-                                          "made again: the whole save is written there",
-                                          Path().string())));
+                                          "made again{}: the whole save is written there",
+                                          Path().string(), IsLinked() ? " as " + Itself().string() : "")));
 }
 
 TEST_P(APlayedFolder, GoneWithItsDiskIsMadeNowhereAndGetsWhatWaitedOnceTheDiskIsBack)
@@ -473,6 +473,10 @@ TEST_P(APlayedFolder, GoneWithItsDiskIsMadeNowhereAndGetsWhatWaitedOnceTheDiskIs
     EXPECT_TRUE(fs::is_empty(Disk()));
     EXPECT_FALSE(IsSaving());
     EXPECT_EQ(_folder.Read("Coins.database"), "219");
+    // A quit now says what it would lose.
+    static_cast<System&>(_folder).OnQuit();
+    EXPECT_TRUE(_log.Contains("The game quits while saving fails: the latest changes to Offers.database, "
+                              "Coins.database are not saved"));
 
     fs::remove(Disk());
     fs::rename(away, Disk());
