@@ -21,6 +21,10 @@ constexpr std::uintmax_t kMaxHeldBytes = 4 << 20;
 /// Far more than a whole save: a folder that holds more is not all the game's.
 constexpr std::uintmax_t kMaxHeldInAll = 32 << 20;
 
+constexpr std::string_view kHeldTooLittle =
+    "is not made again, as the game could not hold all that it found there, and a part of the save would stand for "
+    "the whole: nothing is written until the folder is back";
+
 } // namespace
 
 // The player may remove the folder, or its lock file, while the game plays: each group is written only into a folder
@@ -29,7 +33,7 @@ DataFolder::DataFolder()
     : _writer(std::make_unique<FileWriter>([this](const fs::path& folder) {
           if (!_lock)
               throw Error("The game does not own {}, and writes nothing there", folder.string());
-          return _lock->Keep(folder) == FolderLock::Kept::MadeAgain;
+          return _lock->Keep(folder, HoldsAll() ? std::string_view() : kHeldTooLittle) == FolderLock::Kept::MadeAgain;
       }))
 {}
 
@@ -108,10 +112,10 @@ void DataFolder::Delete(std::string_view name)
     KeepFolder();
     const fs::path path = SettledPath(name);
     // A text that failed to land, or one held for a folder made again, would otherwise bring the file back with the
-    // next write. The group that may be landing it ends first.
-    if (_writer->Unwritten(path))
-        _writer->Wait();
+    // next write. The group that may be landing it ends first, also one that makes the folder again with every file.
+    _writer->Wait();
     _writer->Forget(path);
+    std::erase(_unheld, path);
     // So does the journal of an interrupted group that a launch could not finish.
     if (const fs::path* draft = Redirected(name)) {
         fs::remove(*draft);
@@ -217,7 +221,7 @@ void DataFolder::KeepFolder()
     // As before a write: the folder may have been removed meanwhile, or taken by another copy. One that is gone is
     // made again only by a write, which gives it the whole save before anything else.
     const fs::path& folder = Folder();
-    _lock->Keep(folder, false);
+    _lock->Keep(folder, "nothing is changed there before the next save makes it again");
 }
 
 const fs::path& DataFolder::Folder()
@@ -250,7 +254,10 @@ void DataFolder::HoldWhatIsThere(const fs::path& folder)
 {
     std::vector<std::string> names;
     std::error_code failure;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, failure)) {
+    fs::directory_iterator entries(folder, failure);
+    // Such as a folder that may be written but not read: what the game never reads of it is not held.
+    _listedAll = !failure;
+    for (const fs::directory_entry& entry : entries) {
         // Not the lock, nor what a journal left: a player's own draft is no file of the game's.
         const std::string name = entry.path().filename();
         if (name != FolderLock::kFileName && name != detail::kJournalName && !name.ends_with(detail::kDraftSuffix))
@@ -264,18 +271,27 @@ void DataFolder::HoldWhatIsThere(const fs::path& folder)
         const fs::path path = folder / name;
         const fs::path& from = _redirects.contains(name) ? _redirects.find(name)->second : path;
         // Looked at first, so that nothing but a plain file is ever opened.
+        // Nor anything but a plain file, nor one larger than any of the game's: neither is a part of the save.
         const fs::file_status status = fs::status(from, failure);
         const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(from, failure) : kMaxHeldBytes + 1;
-        if (failure || size > kMaxHeldBytes || inAll + size > kMaxHeldInAll)
+        if (!failure && size > kMaxHeldBytes)
             continue;
         try {
+            if (failure || inAll + size > kMaxHeldInAll)
+                throw Error("{} is not held", path.string());
             std::string text = ReadPlainFile(from, kMaxHeldBytes);
             inAll += text.size();
             _writer->Remember(path, std::move(text));
         } catch (const Error&) {
-            // Read again, and told of, by whoever asks for it.
+            // Read again, and told of, by whoever asks for it; until then, the game does not hold the whole save.
+            _unheld.push_back(path);
         }
     }
+}
+
+bool DataFolder::HoldsAll() const
+{
+    return _listedAll && std::ranges::all_of(_unheld, [&](const fs::path& path) { return _writer->IsHeld(path); });
 }
 
 fs::path DataFolder::SettledPath(std::string_view name)

@@ -22,7 +22,8 @@ class FolderLock;
 /// and finishes or undoes the writes that a crash interrupted. Where they cannot be finished, as on a folder that
 /// takes no writes, the files they name are read as they are after them. It then holds the text of every file, and
 /// of every one written since: reads come from there, whatever became of the folder, and a folder that the player
-/// removed while the game plays is made again with all of them in its first write.
+/// removed while the game plays is made again with all of them in its first write. Where the game could not hold
+/// them all, it is not made again.
 class DataFolder final : public System {
 public:
     DataFolder();
@@ -72,6 +73,9 @@ private:
     void Open(const std::filesystem::path& folder);
     /// Holds the text of every file found at launch, for a folder that has to be made again while the game plays.
     void HoldWhatIsThere(const std::filesystem::path& folder);
+    /// Whether the game holds a text of every file found at launch, so that a folder made again gets the whole
+    /// save. Asked on the writer's thread.
+    bool HoldsAll() const;
     std::filesystem::path SettledPath(std::string_view name);
     FileText* Gathered(const std::filesystem::path& path);
     /// The draft to read the file from while the journal that names it cannot be finished.
@@ -81,6 +85,10 @@ private:
     std::unique_ptr<FileWriter> _writer;
     std::vector<FileText> _gathering;
     std::map<std::string, std::filesystem::path, std::less<>> _redirects;
+    // What the launch found and could not hold. The writer's thread reads it before each group, and it changes only
+    // while no group is written.
+    bool _listedAll = true;
+    std::vector<std::filesystem::path> _unheld;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
     bool _dropsGathered = false; // once a quit after memory ran out has begun
     bool _hadUnwritten = false;  // when failures were last logged

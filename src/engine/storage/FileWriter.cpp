@@ -408,6 +408,12 @@ std::optional<std::string> FileWriter::Held(const fs::path& path) const
     return found != _held.end() ? std::optional(found->second) : std::nullopt;
 }
 
+bool FileWriter::IsHeld(const fs::path& path) const
+{
+    const std::lock_guard lock(_mutex);
+    return _held.contains(path);
+}
+
 std::vector<fs::path> FileWriter::HeldPaths() const
 {
     const std::lock_guard lock(_mutex);

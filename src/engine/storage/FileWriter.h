@@ -102,6 +102,7 @@ public:
     void Remember(const std::filesystem::path& path, std::string text);
     /// The file's text as the game knows it: the one handed in last, or else the one it was told of.
     std::optional<std::string> Held(const std::filesystem::path& path) const;
+    bool IsHeld(const std::filesystem::path& path) const;
     std::vector<std::filesystem::path> HeldPaths() const;
     /// For a file that was renamed on the disk.
     void Renamed(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -283,7 +283,7 @@ FolderLock::FolderLock(fs::path folder, std::unique_ptr<Holding> holding)
 
 FolderLock::~FolderLock() = default;
 
-FolderLock::Kept FolderLock::Keep(const fs::path& folder, bool mayMakeAgain)
+FolderLock::Kept FolderLock::Keep(const fs::path& folder, std::string_view notMadeAgain)
 {
     const std::lock_guard lock(_mutex);
     std::error_code failure;
@@ -333,23 +333,39 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, bool mayMakeAgain)
     const auto own = StatusOf(_folder);
     const bool isLink = own && S_ISLNK(own->st_mode);
     const auto parent = LeadsTo(leads.parent_path());
-    const bool isPlace = !place.empty() && leads.filename() == place.filename() && parent && S_ISDIR(parent->st_mode) &&
+    const bool hasParent = parent && S_ISDIR(parent->st_mode);
+    const bool isPlace = !place.empty() && leads.filename() == place.filename() && hasParent &&
                          IdentityOf(*parent) == _holding->parentIdentity;
     if (!isPlace && isLink)
         throw Error("The save folder {} is a link that leads nowhere now ({}), and nothing more is written there "
                     "until it leads to {} again",
                     _folder.string(), leads.string(), place.string());
-    if (!isPlace)
+    if (!isPlace && (!hasParent || place.empty()))
         throw Error("The save folder {} is gone, and so is the folder that held it, {}, as on a disk that is not "
                     "mounted now: nothing is made there until the folder is back",
                     _folder.string(), leads.parent_path().string());
-    if (!mayMakeAgain)
-        throw Error("The save folder {} was removed, and nothing is changed there before the next save makes it again",
-                    _folder.string());
+    if (!isPlace && leads.parent_path() == place.parent_path())
+        throw Error("The save folder {} is gone, and the folder that held it, {}, is another one now, as on a disk "
+                    "that is not mounted now: nothing is made there until the folder is back",
+                    _folder.string(), leads.parent_path().string());
+    // Such as where the link that was the save folder itself is removed.
+    if (!isPlace)
+        throw Error("The save folder {} is gone, and the path leads now into {}, not into the folder that held it, "
+                    "{}: nothing is made there until the path leads to {} again",
+                    _folder.string(), leads.parent_path().string(), place.parent_path().string(), place.string());
+    if (!notMadeAgain.empty())
+        throw Error("The save folder {} was removed, and {}", _folder.string(), notMadeAgain);
     if (mkdir(leads.c_str(), 0777) != 0)
         throw Error("The save folder {} was removed, and cannot be made again: {}", _folder.string(),
                     std::generic_category().message(errno));
-    TakeAgain(true);
+    try {
+        TakeAgain(true);
+    } catch (const std::exception&) {
+        // A folder that the game made but could not take would pass for another one at every later save. Where
+        // another copy took it first, it holds that copy's lock file, and stays.
+        rmdir(leads.c_str());
+        throw;
+    }
     _notices.push_back(fmt::format("The save folder {} was removed or moved away while the game played, and is made "
                                    "again{}: the whole save is written there",
                                    _folder.string(), leads == _folder ? "" : fmt::format(" as {}", leads.string())));

@@ -41,11 +41,11 @@ public:
 
     /// Makes sure, before the game writes into the folder, that the path still leads to the folder that this lock
     /// holds, and that its lock file is still the one locked: a lock file that was removed or replaced is made again
-    /// and taken. The folder itself is made again and taken where `mayMakeAgain` allows it, and the same folder back
-    /// on a disk mounted again is taken again. Raises an `Error` when another copy took them first, when they cannot
-    /// be taken, while the path leads to another folder or to something else, and while it leads nowhere and the
-    /// folder may not be made again. Safe on any thread.
-    Kept Keep(const std::filesystem::path& folder, bool mayMakeAgain = true);
+    /// and taken. The folder itself is made again and taken unless the caller gives in `notMadeAgain` what happens
+    /// instead, for the error; the same folder back on a disk mounted again is taken again. Raises an `Error` when
+    /// another copy took them first, when they cannot be taken, while the path leads to another folder or to
+    /// something else, and while it leads nowhere and the folder may not be made again. Safe on any thread.
+    Kept Keep(const std::filesystem::path& folder, std::string_view notMadeAgain = {});
 
     /// What `Keep` set aside or made since this was last called, for the log, which only the main loop may write.
     std::vector<std::string> TakeNotices();

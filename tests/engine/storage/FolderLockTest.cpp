@@ -12,10 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstddef>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -470,6 +472,8 @@ TEST_P(APlayedFolder, GoneWithItsDiskIsMadeNowhereAndGetsWhatWaitedOnceTheDiskIs
     fs::create_directory(Disk());
     _folder.Write("Coins.database", "219");
     Suspend();
+    if (!IsLinked())
+        EXPECT_TRUE(_log.TakeError("the folder that held it, " + Disk().string() + ", is another one now"));
     EXPECT_TRUE(fs::is_empty(Disk()));
     EXPECT_FALSE(IsSaving());
     EXPECT_EQ(_folder.Read("Coins.database"), "219");
@@ -495,6 +499,7 @@ TEST_P(APlayedFolder, ThatThePathLeadsToAnewGetsNothingAndWhatWaitsLandsOnceItLe
 {
     namespace fs = std::filesystem;
     const fs::path copy = _temporary.Path().parent_path() / "copy", original = Disk() / "original";
+    const fs::path linkTarget = IsLinked() ? fs::read_symlink(Path()) : fs::path();
     const struct {
         const char* what;
         bool isLinked;
@@ -510,6 +515,9 @@ TEST_P(APlayedFolder, ThatThePathLeadsToAnewGetsNothingAndWhatWaitsLandsOnceItLe
          [&] { LeadTo(Itself()); }, copy, Itself(), "a folder that the game neither read nor made"},
         {"a link pointed at nothing", true, [&] { LeadTo(copy / "nothing"); }, [&] { LeadTo(Itself()); },
          copy / "nothing", Itself(), "is a link that leads nowhere now"},
+        {"the link itself removed", true, [&] { fs::remove(Path()); },
+         [&] { fs::create_directory_symlink(linkTarget, Path()); }, Path(), Itself(),
+         "not into the folder that held it"},
         {"a copy put in the place of the folder", false,
          [&] {
              fs::rename(Itself(), original);
@@ -543,6 +551,63 @@ TEST_P(APlayedFolder, ThatThePathLeadsToAnewGetsNothingAndWhatWaitsLandsOnceItLe
         EXPECT_EQ(FilesIn(Itself()), session) << what;
         EXPECT_TRUE(IsSaving()) << what;
     }
+}
+
+TEST_P(APlayedFolder, DeletedFromWhileItIsMadeAgainLosesTheFileForGood)
+{
+    std::filesystem::remove_all(Itself());
+    // The folder made again is written slowly, so that the deletion comes while it is.
+    static std::atomic<bool> isLanding;
+    isLanding = false;
+    SetFileOperationHook([](FileOperation operation, const std::filesystem::path&) {
+        if (operation == FileOperation::Write && !isLanding.exchange(true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    _folder.Write("Offers.database", "gift taken");
+    RunFrames(1);
+    while (!isLanding)
+        std::this_thread::yield();
+    _folder.Delete("Tutorial.database");
+    _folder.FinishWrites();
+    SetFileOperationHook(nullptr);
+
+    std::map<std::string, std::string> session = kPlayed;
+    session.erase("Tutorial.database");
+    session["Offers.database"] = "gift taken";
+    EXPECT_EQ(FilesIn(Itself()), session);
+    EXPECT_FALSE(_folder.Exists("Tutorial.database"));
+}
+
+/// A played folder that also holds more than the game keeps of it, such as a player's own large files.
+class AnOverfullPlayedFolder : protected APlayedFolderOnADisk, public EngineTest {
+protected:
+    AnOverfullPlayedFolder() : APlayedFolderOnADisk(Reach::Direct), EngineTest({.dataFolder = Path()})
+    {
+        for (int part = 0; part < 9; ++part)
+            std::ofstream(Itself() / fmt::format("recording-{}.part", part)) << std::string(4 << 20, 'x');
+    }
+};
+
+TEST_F(AnOverfullPlayedFolder, IsNotMadeAgainWithAPartOfItAndGetsWhatWaitsOnceItIsBack)
+{
+    namespace fs = std::filesystem;
+    DataFolder& folder = GetSystem<DataFolder>();
+    EXPECT_EQ(folder.Read("Levels.database"), "13");
+    const fs::path aside = Disk() / "aside";
+    fs::rename(Itself(), aside);
+    folder.Write("Offers.database", "gift taken");
+    folder.FinishWrites();
+    EXPECT_TRUE(_log.TakeError("is not made again, as the game could not hold all that it found there"));
+    EXPECT_FALSE(fs::exists(Itself()));
+    EXPECT_FALSE(folder.IsSaving() && (RunFrames(1), folder.IsSaving()));
+
+    fs::rename(aside, Itself());
+    folder.Write("Coins.database", "219");
+    folder.FinishWrites();
+    EXPECT_EQ(ReadPlainFile(Itself() / "Offers.database", 100), "gift taken");
+    EXPECT_EQ(ReadPlainFile(Itself() / "Coins.database", 100), "219");
+    EXPECT_EQ(ReadPlainFile(Itself() / "Tutorial.database", 100), "passed");
+    EXPECT_EQ(fs::file_size(Itself() / "recording-8.part"), 4u << 20);
 }
 
 } // namespace
