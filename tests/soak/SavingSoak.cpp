@@ -332,10 +332,29 @@ TEST(Soak, AnActionKilledAtAnyFileOperationLandsWholeOrNotAtAll)
     }
 }
 
-/// Takes the gift in a save folder that the player removed while the game showed the menu, killed before that many
-/// file operations of it. Leaves what the folder held before it was removed and, if it lived, after the gift.
-int TakeTheGiftInAFolderRemoved(const std::filesystem::path& folder, int operations,
-                                const std::filesystem::path& snapshots)
+/// What the player does to the save folder while the game shows the menu.
+struct TakingAway {
+    const char* what;
+    void (*takeAway)(const std::filesystem::path& folder);
+};
+
+const TakingAway kTakingsAway[] = {
+    {"the folder removed", [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); }},
+    // As `rm -rf` of the folder does on a file system that keeps a folder whose files are open.
+    {"its files deleted",
+     [](const std::filesystem::path& folder) {
+         for (const auto& entry : std::filesystem::directory_iterator(folder))
+             std::filesystem::remove_all(entry.path());
+     }},
+    {"one file deleted",
+     [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "Levels.database"); }},
+};
+
+/// Takes the gift in a save folder that the player took away while the game showed the menu, killed before that many
+/// file operations of it. Leaves what the folder held before it was taken away, what it held then, and, if it lived,
+/// what it held after the gift.
+int TakeTheGiftInAFolderTakenAway(const TakingAway& way, const std::filesystem::path& folder, int operations,
+                                  const std::filesystem::path& snapshots)
 {
     MenuGame game({}, In(folder, 1));
     game.WaitForMenu();
@@ -343,7 +362,9 @@ int TakeTheGiftInAFolderRemoved(const std::filesystem::path& folder, int operati
     GetSystem<DataFolder>().FinishWrites();
     SavedGame::ReadFrom(folder).WriteTo(snapshots / "before");
 
-    std::filesystem::remove_all(folder);
+    way.takeAway(folder);
+    if (std::filesystem::exists(folder))
+        SavedGame::ReadFrom(folder).WriteTo(snapshots / "taken away");
     operationsLeft = operations;
     SetFileOperationHook(&KillWhenNoOperationsAreLeft);
     Take(game, kWelcomeGift);
@@ -355,39 +376,43 @@ int TakeTheGiftInAFolderRemoved(const std::filesystem::path& folder, int operati
     return kWorks;
 }
 
-TEST(Soak, AFolderRemovedWhileItPlaysIsMadeAgainWholeOrNotAtAllWhereverAKillLands)
+TEST(Soak, AFolderTakenAwayWhileItPlaysGetsTheWholeSaveOrNothingWhereverAKillLands)
 {
-    TemporaryFolder root;
-    const std::filesystem::path folder = root.Path() / "saves", snapshots = root.Path() / "snapshots";
-    std::vector<std::pair<int, SavedGame>> killed;
-    SavedGame before, after;
-    for (int operations = 0;; operations += Soak::Pick(11, 1)) {
-        for (const auto& made : {folder, snapshots / "before", snapshots / "after"}) {
-            std::filesystem::remove_all(made);
-            std::filesystem::create_directories(made);
+    for (const TakingAway& way : kTakingsAway) {
+        SCOPED_TRACE(way.what);
+        TemporaryFolder root;
+        const std::filesystem::path folder = root.Path() / "saves", snapshots = root.Path() / "snapshots";
+        std::vector<std::pair<int, SavedGame>> killed;
+        SavedGame before, takenAway, after;
+        for (int operations = 0;; operations += Soak::Pick(11, 1)) {
+            for (const auto& made : {folder, snapshots / "before", snapshots / "taken away", snapshots / "after"}) {
+                std::filesystem::remove_all(made);
+                std::filesystem::create_directories(made);
+            }
+            SavedGame::AtLevel(3).WriteTo(folder);
+            const int code = InChild([&] { return TakeTheGiftInAFolderTakenAway(way, folder, operations, snapshots); });
+            before = SavedGame::ReadFrom(snapshots / "before");
+            takenAway = SavedGame::ReadFrom(snapshots / "taken away");
+            if (code == kWorks) {
+                after = SavedGame::ReadFrom(snapshots / "after");
+                break;
+            }
+            ASSERT_EQ(code, -SIGKILL) << "killed before file operation " << operations + 1;
+            killed.emplace_back(operations, Recovered(folder));
         }
-        SavedGame::AtLevel(3).WriteTo(folder);
-        const int code = InChild([&] { return TakeTheGiftInAFolderRemoved(folder, operations, snapshots); });
-        before = SavedGame::ReadFrom(snapshots / "before");
-        if (code == kWorks) {
-            after = SavedGame::ReadFrom(snapshots / "after");
-            break;
-        }
-        ASSERT_EQ(code, -SIGKILL) << "killed before file operation " << operations + 1;
-        killed.emplace_back(operations, Recovered(folder));
-    }
 
-    // The folder made again holds every key, and the gift.
-    for (const auto& [key, text] : before.texts)
-        ASSERT_NE(Shown(after, key), "(none)") << key << " was not written into the folder made again";
-    ASSERT_NE(Shown(after, "Offers"), Shown(before, "Offers"));
-    ASSERT_FALSE(killed.empty());
-    for (const auto& [operations, found] : killed) {
-        ASSERT_TRUE(found.texts.empty() || found.texts == after.texts)
-            << "killed before file operation " << operations + 1 << " left " << found.texts.size() << " keys of "
-            << after.texts.size();
+        // The folder holds every key once more, and the gift.
+        for (const auto& [key, text] : before.texts)
+            ASSERT_NE(Shown(after, key), "(none)") << key << " was not written again";
+        ASSERT_NE(Shown(after, "Offers"), Shown(before, "Offers"));
+        ASSERT_FALSE(killed.empty());
+        for (const auto& [operations, found] : killed) {
+            ASSERT_TRUE(found.texts == takenAway.texts || found.texts == after.texts)
+                << "killed before file operation " << operations + 1 << " left " << found.texts.size() << " keys of "
+                << after.texts.size();
+        }
+        fmt::print("{}: {} kills, every one left the whole save or what the player left\n", way.what, killed.size());
     }
-    fmt::print("{} kills, every one left the whole save or an empty folder\n", killed.size());
 }
 
 TEST(Soak, TwoCopiesStartedTogetherOnOneFolder)

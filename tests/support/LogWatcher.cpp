@@ -45,4 +45,9 @@ bool LogWatcher::Contains(std::string_view text) const
     return std::ranges::any_of(_messages, Containing(text));
 }
 
+std::ptrdiff_t LogWatcher::Count(std::string_view text) const
+{
+    return std::ranges::count_if(_messages, Containing(text));
+}
+
 } // namespace engine

@@ -22,6 +22,8 @@ public:
 
     /// Whether a message of any level has contained the text.
     bool Contains(std::string_view text) const;
+    /// How many messages of any level have contained the text.
+    std::ptrdiff_t Count(std::string_view text) const;
 
 private:
     std::vector<std::string> _messages;

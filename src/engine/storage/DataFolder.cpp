@@ -33,7 +33,9 @@ DataFolder::DataFolder()
     : _writer(std::make_unique<FileWriter>([this](const fs::path& folder) {
           if (!_lock)
               throw Error("The game does not own {}, and writes nothing there", folder.string());
-          return _lock->Keep(folder, HoldsAll() ? std::string_view() : kHeldTooLittle) == FolderLock::Kept::MadeAgain;
+          const FolderLock::Kept kept = _lock->Keep(folder, HoldsAll() ? std::string_view() : kHeldTooLittle);
+          const bool isOwed = _isOwedTheWholeSave.exchange(false);
+          return kept != FolderLock::Kept::AsItWas || isOwed;
       }))
 {}
 
@@ -41,6 +43,9 @@ DataFolder::~DataFolder()
 {
     if (!_dropsGathered)
         RunGuarded([this] { HandOver(); });
+    // The writer asks this folder about each group before it lands it, also about those handed over just now: they
+    // end while all of it is still here.
+    _writer->Wait();
 }
 
 bool DataFolder::Exists(std::string_view name)
@@ -80,7 +85,7 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
     if (const FileText* gathered = Gathered(Folder() / name))
         return gathered->text;
     // Whatever became of the folder meanwhile, the game goes on from what it holds.
-    if (std::optional<std::string> held = _writer->Held(Folder() / name); held && held->size() <= maxBytes)
+    if (std::optional<std::string> held = _writer->ReadHeld(Folder() / name); held && held->size() <= maxBytes)
         return std::move(*held);
     const fs::path path = SettledPath(name);
     if (std::optional<std::string> unwritten = _writer->Unwritten(path))
@@ -94,6 +99,9 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
 void DataFolder::Rename(std::string_view name, std::string_view newName)
 {
     KeepFolder();
+    // As before a deletion: the group that may be landing the file ends first, also one that makes the folder again
+    // with every file.
+    _writer->Wait();
     const fs::path renamed = SettledPath(newName);
     // A file read from its draft is renamed there: what proved unreadable is the draft, and the settled text beside it
     // stays for when the journal is finished or dropped.
@@ -102,9 +110,15 @@ void DataFolder::Rename(std::string_view name, std::string_view newName)
         fs::rename(*draft, renamed);
         _redirects.erase(_redirects.find(name));
     } else {
-        fs::rename(path, renamed);
+        // One that the player removed from the folder while the game held it is renamed in what the game holds, and
+        // the next write puts it back under its new name.
+        std::error_code failure;
+        fs::rename(path, renamed, failure);
+        if (failure && (failure != std::errc::no_such_file_or_directory || !_writer->IsHeld(path)))
+            throw fs::filesystem_error("cannot rename", path, renamed, failure);
     }
     _writer->Renamed(path, renamed);
+    std::ranges::replace(_unheld, path, renamed);
 }
 
 void DataFolder::Delete(std::string_view name)
@@ -210,6 +224,8 @@ void DataFolder::LogFailures()
         Log::Write(LogLevel::Error, failure);
     for (const std::string& found : _lock ? _lock->TakeNotices() : std::vector<std::string>())
         Log::Warning("{}", found);
+    for (const std::string& written : _writer->TakeNotices())
+        Log::Warning("{}", written);
     const bool hasUnwritten = _writer->HasUnwritten();
     if (_hadUnwritten && !hasUnwritten)
         Log::Info("What could not be saved before is saved now");
@@ -219,9 +235,12 @@ void DataFolder::LogFailures()
 void DataFolder::KeepFolder()
 {
     // As before a write: the folder may have been removed meanwhile, or taken by another copy. One that is gone is
-    // made again only by a write, which gives it the whole save before anything else.
+    // made again only by a write, which gives it the whole save before anything else, and so does the next write
+    // into one that is the game's again.
     const fs::path& folder = Folder();
-    _lock->Keep(folder, "nothing is changed there before the next save makes it again");
+    if (_lock->Keep(folder, "nothing is changed there before the next save makes it again") !=
+        FolderLock::Kept::AsItWas)
+        _isOwedTheWholeSave = true;
 }
 
 const fs::path& DataFolder::Folder()
@@ -270,10 +289,12 @@ void DataFolder::HoldWhatIsThere(const fs::path& folder)
     for (const std::string& name : names) {
         const fs::path path = folder / name;
         const fs::path& from = _redirects.contains(name) ? _redirects.find(name)->second : path;
-        // Looked at first, so that nothing but a plain file is ever opened.
-        // Nor anything but a plain file, nor one larger than any of the game's: neither is a part of the save.
-        const fs::file_status status = fs::status(from, failure);
-        const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(from, failure) : kMaxHeldBytes + 1;
+        // Looked at first, so that nothing but a plain file is ever opened. Anything else, such as a link that a key
+        // set aside was, is no part of the save, and nor is a file larger than any of the game's, or one gone since.
+        const fs::file_status status = fs::symlink_status(from, failure);
+        if (status.type() == fs::file_type::not_found || (!failure && !fs::is_regular_file(status)))
+            continue;
+        const std::uintmax_t size = failure ? 0 : fs::file_size(from, failure);
         if (!failure && size > kMaxHeldBytes)
             continue;
         try {
@@ -281,7 +302,7 @@ void DataFolder::HoldWhatIsThere(const fs::path& folder)
                 throw Error("{} is not held", path.string());
             std::string text = ReadPlainFile(from, kMaxHeldBytes);
             inAll += text.size();
-            _writer->Remember(path, std::move(text));
+            _writer->RememberFound(path, std::move(text));
         } catch (const Error&) {
             // Read again, and told of, by whoever asks for it; until then, the game does not hold the whole save.
             _unheld.push_back(path);

@@ -4,6 +4,7 @@
 #include "engine/core/System.h"
 #include "engine/storage/FileWriter.h"
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,8 +23,8 @@ class FolderLock;
 /// and finishes or undoes the writes that a crash interrupted. Where they cannot be finished, as on a folder that
 /// takes no writes, the files they name are read as they are after them. It then holds the text of every file, and
 /// of every one written since: reads come from there, whatever became of the folder, and a folder that the player
-/// removed while the game plays is made again with all of them in its first write. Where the game could not hold
-/// them all, it is not made again.
+/// removed while the game plays is made again with all of them in its first write, as is every one of them that the
+/// player removed from the folder. Where the game could not hold them all, the folder is not made again.
 class DataFolder final : public System {
 public:
     DataFolder();
@@ -81,14 +82,16 @@ private:
     /// The draft to read the file from while the journal that names it cannot be finished.
     const std::filesystem::path* Redirected(std::string_view name);
 
-    std::shared_ptr<FolderLock> _lock; // outlives the writer, which checks it before each group it finishes
+    // What the writer's thread asks before each group, declared before it so that they outlive it.
+    std::shared_ptr<FolderLock> _lock;
+    // What the launch found and could not hold. It changes only while no group is written.
+    bool _listedAll = true;
+    std::vector<std::filesystem::path> _unheld;
+    /// Once a change on the main loop found the folder the game's again: the next group gives it the whole save.
+    std::atomic<bool> _isOwedTheWholeSave = false;
     std::unique_ptr<FileWriter> _writer;
     std::vector<FileText> _gathering;
     std::map<std::string, std::filesystem::path, std::less<>> _redirects;
-    // What the launch found and could not hold. The writer's thread reads it before each group, and it changes only
-    // while no group is written.
-    bool _listedAll = true;
-    std::vector<std::filesystem::path> _unheld;
     std::shared_ptr<const void> _holdToken = std::make_shared<int>();
     bool _dropsGathered = false; // once a quit after memory ran out has begun
     bool _hadUnwritten = false;  // when failures were last logged

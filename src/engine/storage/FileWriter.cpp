@@ -189,10 +189,10 @@ void RemoveDrafts(const std::vector<FileText>& files)
 
 } // namespace
 
-void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told)
+std::vector<LeftOut> ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told)
 {
     if (files.empty())
-        return;
+        return {};
     std::vector<std::string> unasked;
     std::vector<std::string>& found = told ? *told : unasked;
     const fs::path folder = files.front().path.parent_path();
@@ -205,27 +205,49 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
             cause = WhyOf(error);
     };
 
+    // Each step is taken for every file before the next one, and all of them before the journal, so that a group
+    // never stops halfway at a key that may not be replaced, or at a name that no rename can replace. A file that may
+    // be left out and fails a step is dropped from the group there.
+    std::vector<LeftOut> leftOut;
+    std::vector<bool> isLeftOut(files.size());
     fs::path writing = folder;
-    try {
-        // Before the journal, so that a group never stops halfway at a key that may not be replaced, or at a name
-        // that no rename can replace.
-        for (const FileText& file : files) {
+    const auto forEach = [&](const auto& step) {
+        for (std::size_t index = 0; index < files.size(); ++index) {
+            const FileText& file = files[index];
+            if (isLeftOut[index])
+                continue;
             writing = file.path;
-            ExamineKey(file.path);
+            try {
+                step(file);
+            } catch (const std::system_error& error) {
+                if (!file.mayBeLeftOut)
+                    throw;
+                unlink(DraftOf(file.path).c_str());
+                isLeftOut[index] = true;
+                leftOut.push_back({file.path, WhyOf(error)});
+            }
         }
-        for (const FileText& file : files) {
-            writing = file.path;
+    };
+    std::vector<FileText> rest;
+    const std::vector<FileText>* landing = &files;
+    try {
+        forEach([](const FileText& file) { ExamineKey(file.path); });
+        forEach([&](const FileText& file) {
             SetAsideFolderUnder(file.path, found);
             SetAsideFolderUnder(DraftOf(file.path), found);
-        }
-        for (const FileText& file : files) {
-            writing = file.path;
-            WriteToDisk(DraftOf(file.path), file.text);
+        });
+        forEach([](const FileText& file) { WriteToDisk(DraftOf(file.path), file.text); });
+        if (!leftOut.empty()) {
+            for (std::size_t index = 0; index < files.size(); ++index) {
+                if (!isLeftOut[index])
+                    rest.push_back(files[index]);
+            }
+            landing = &rest;
         }
         // One file needs no journal: its rename alone is whole.
-        if (files.size() > 1) {
+        if (landing->size() > 1) {
             writing = journal;
-            WriteToDisk(journal, JournalOf(files));
+            WriteToDisk(journal, JournalOf(*landing));
             FlushFolder(folder);
         }
     } catch (const std::system_error& error) {
@@ -243,34 +265,36 @@ void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* 
     // From here on, a launch after a crash finishes the group from the journal, and so does the next group after a
     // rename that failed: the journal and the drafts it names stay until then.
     bool isPublished = true;
-    for (const FileText& file : files) {
+    for (const FileText& file : *landing) {
         try {
             Move(DraftOf(file.path), file.path);
         } catch (const std::system_error& error) {
             isPublished = false;
-            if (files.size() == 1)
+            if (landing->size() == 1)
                 unlink(DraftOf(file.path).c_str());
             fail(file.path, error);
         }
     }
     try {
-        FlushFolder(folder);
-        if (files.size() > 1 && isPublished) {
+        if (!landing->empty())
+            FlushFolder(folder);
+        if (landing->size() > 1 && isPublished) {
             BeforeFileOperation(FileOperation::Delete, journal);
             fs::remove(journal);
         }
     } catch (const std::system_error& error) {
         fail(journal, error);
     }
-    if (files.size() > 1 && !isPublished)
-        LeaveJournal(journal, JournalOf(files));
-    else if (files.size() > 1)
+    if (landing->size() > 1 && !isPublished)
+        LeaveJournal(journal, JournalOf(*landing));
+    else if (landing->size() > 1)
         ForgetJournal(journal);
     if (!failures.empty()) {
         throw GroupError(
             fmt::format("{}{}", failures, isPublished ? "" : " (the group is finished by the next write or launch)"),
             cause);
     }
+    return leftOut;
 }
 
 void ReplaceFile(const fs::path& path, std::string_view text)
@@ -353,7 +377,7 @@ void FileWriter::Write(std::vector<FileText> files)
     if (!_thread.joinable())
         _thread = StartThread([this] { return std::thread(&FileWriter::Work, this); });
     for (const FileText& file : files)
-        _held.insert_or_assign(file.path, file.text);
+        _held.insert_or_assign(file.path, HeldText{file.text});
     _jobs.push_back(std::move(files));
     _changed.notify_all();
 }
@@ -391,6 +415,8 @@ void FileWriter::Forget(const fs::path& path)
     const std::lock_guard lock(_mutex);
     std::erase_if(_unwritten, [&](const FileText& file) { return file.path == path; });
     _held.erase(path);
+    _gone.erase(path);
+    _toldLeftOut.erase(path);
     // A journal that such a group left standing would otherwise move it back into place.
     unlink(DraftOf(path).c_str());
 }
@@ -398,14 +424,30 @@ void FileWriter::Forget(const fs::path& path)
 void FileWriter::Remember(const fs::path& path, std::string text)
 {
     const std::lock_guard lock(_mutex);
-    _held.try_emplace(path, std::move(text));
+    _held.try_emplace(path, HeldText{std::move(text)}).first->second.isFound = false;
+}
+
+void FileWriter::RememberFound(const fs::path& path, std::string text)
+{
+    const std::lock_guard lock(_mutex);
+    _held.try_emplace(path, HeldText{std::move(text), true});
 }
 
 std::optional<std::string> FileWriter::Held(const fs::path& path) const
 {
     const std::lock_guard lock(_mutex);
     const auto found = _held.find(path);
-    return found != _held.end() ? std::optional(found->second) : std::nullopt;
+    return found != _held.end() ? std::optional(found->second.text) : std::nullopt;
+}
+
+std::optional<std::string> FileWriter::ReadHeld(const fs::path& path)
+{
+    const std::lock_guard lock(_mutex);
+    const auto found = _held.find(path);
+    if (found == _held.end())
+        return std::nullopt;
+    found->second.isFound = false;
+    return found->second.text;
 }
 
 bool FileWriter::IsHeld(const fs::path& path) const
@@ -432,6 +474,10 @@ void FileWriter::Renamed(const fs::path& from, const fs::path& to)
         found.key() = to;
         _held.insert(std::move(found));
     }
+    for (std::set<fs::path>* paths : {&_gone, &_toldLeftOut}) {
+        if (paths->erase(from) != 0)
+            paths->insert(to);
+    }
 }
 
 void FileWriter::Wait() const
@@ -448,6 +494,117 @@ std::vector<std::string> FileWriter::TakeFailures()
     return std::exchange(_failures, {});
 }
 
+std::vector<std::string> FileWriter::TakeNotices()
+{
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_notices, {});
+}
+
+std::vector<FileText> FileWriter::WholeSave() const
+{
+    std::vector<FileText> group;
+    for (const auto& [path, held] : _held)
+        group.push_back({path, held.text, held.isFound});
+    return group;
+}
+
+void FileWriter::TakeInWhatIsGone(std::vector<FileText>& group, const fs::path& folder)
+{
+    // Not one that a later group brings: its text is that group's, and lands with the rest of it.
+    const auto isComing = [&](const fs::path& path) {
+        return std::ranges::any_of(_jobs, [&](const auto& job) { return FindIn(job, path) != nullptr; });
+    };
+    std::vector<fs::path> asked;
+    {
+        const std::lock_guard lock(_mutex);
+        for (const auto& [path, held] : _held) {
+            if (!FindIn(group, path) && !isComing(path))
+                asked.push_back(path);
+        }
+    }
+    if (asked.empty())
+        return;
+    // One listing of the folder a group. A folder that may be written but not read is asked of each file instead.
+    std::set<std::string> standing;
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure))
+        standing.insert(entry->path().filename().string());
+    std::erase_if(asked, [&](const fs::path& path) {
+        struct stat status{};
+        return failure ? lstat(path.c_str(), &status) == 0 || errno != ENOENT
+                       : standing.contains(path.filename().string());
+    });
+
+    // Deleted by the game meanwhile, a file is no longer held, and stays away.
+    const std::lock_guard lock(_mutex);
+    for (const fs::path& path : asked) {
+        if (const auto held = _held.find(path); held != _held.end() && !isComing(path)) {
+            group.push_back({path, held->second.text, held->second.isFound});
+            _gone.insert(path);
+        }
+    }
+}
+
+namespace {
+
+std::string NamesOf(const std::vector<fs::path>& paths)
+{
+    std::string names;
+    for (const fs::path& path : paths)
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", path.filename().string());
+    return names;
+}
+
+std::string NamesOf(const std::vector<LeftOut>& files)
+{
+    std::string names;
+    for (const auto& [path, why] : files)
+        names += fmt::format("{}{} ({})", names.empty() ? "" : ", ", path.filename().string(), why);
+    return names;
+}
+
+} // namespace
+
+void FileWriter::TellLanded(const fs::path& folder, bool isWhole, const std::vector<LeftOut>& leftOut)
+{
+    std::vector<fs::path> landedAgain;
+    for (const fs::path& path : _gone) {
+        if (std::ranges::find(leftOut, path, &LeftOut::path) == leftOut.end())
+            landedAgain.push_back(path);
+    }
+    _gone.clear();
+    std::vector<LeftOut> untold;
+    for (const LeftOut& file : leftOut) {
+        if (_toldLeftOut.insert(file.path).second)
+            untold.push_back(file);
+    }
+    std::erase_if(_toldLeftOut, [&](const fs::path& path) {
+        return std::ranges::find(leftOut, path, &LeftOut::path) == leftOut.end();
+    });
+
+    const std::string unwritable = untold.empty()
+                                       ? std::string()
+                                       : fmt::format("the player's own {}, which the game neither read nor wrote, "
+                                                     "could not be written there again, and are tried again with "
+                                                     "each save",
+                                                     NamesOf(untold));
+    if (isWhole && leftOut.empty())
+        _notices.push_back(fmt::format("The whole save is written into {}", folder.string()));
+    else if (isWhole)
+        _notices.push_back(fmt::format("The save is written into {}, all of it but the player's own {}, which the "
+                                       "game neither read nor wrote and could not write there; they are tried again "
+                                       "with each save",
+                                       folder.string(), NamesOf(leftOut)));
+    else if (!landedAgain.empty())
+        _notices.push_back(fmt::format("{} {} gone from the save folder {} while the game played, and {} written "
+                                       "there again{}{}",
+                                       NamesOf(landedAgain), landedAgain.size() == 1 ? "was" : "were", folder.string(),
+                                       landedAgain.size() == 1 ? "is" : "are", unwritable.empty() ? "" : "; ",
+                                       unwritable));
+    else if (!unwritable.empty())
+        _notices.push_back(fmt::format("In the save folder {}, {}", folder.string(), unwritable));
+}
+
 void FileWriter::Work()
 {
     std::unique_lock lock(_mutex);
@@ -461,7 +618,7 @@ void FileWriter::Work()
         std::vector<FileText> group = _unwritten;
         for (const FileText& file : _jobs.front()) {
             if (FileText* kept = FindIn(group, file.path))
-                kept->text = file.text;
+                *kept = file;
             else
                 group.push_back(file);
         }
@@ -469,21 +626,24 @@ void FileWriter::Work()
         const bool isWriting = !_outOfMemory && !group.empty();
         lock.unlock();
         std::vector<std::string> told;
+        std::vector<LeftOut> leftOut;
         std::optional<std::string> failure;
         std::string cause;
-        bool outOfMemory = false;
+        bool outOfMemory = false, isWhole = false;
         std::size_t jobsLanding = 1;
+        const fs::path folder = isWriting ? group.front().path.parent_path() : fs::path();
         try {
             if (isWriting) {
-                if (_beforeEachGroup && _beforeEachGroup(group.front().path.parent_path())) {
+                isWhole = _beforeEachGroup && _beforeEachGroup(folder);
+                if (isWhole) {
                     // What is held takes in every group handed in so far: they all land with it.
                     const std::lock_guard again(_mutex);
-                    group.clear();
-                    for (const auto& [path, text] : _held)
-                        group.push_back({path, text});
+                    group = WholeSave();
                     jobsLanding = _jobs.size();
+                } else {
+                    TakeInWhatIsGone(group, folder);
                 }
-                ReplaceFiles(group, &told);
+                leftOut = ReplaceFiles(group, &told);
             }
         } catch (const std::bad_alloc&) {
             // Told on the main loop, which ends the game. A group cut short there is finished or dropped at the next
@@ -512,10 +672,12 @@ void FileWriter::Work()
             _toldCauses.insert(std::move(cause));
             _isFailing = true;
             _unwritten = std::move(group);
+            _owesWhole |= isWhole;
         } else if (isWriting) {
             _isFailing = false;
             _toldCauses.clear();
             _unwritten.clear();
+            TellLanded(folder, std::exchange(_owesWhole, false) || isWhole, leftOut);
         }
         _jobs.erase(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(jobsLanding));
         _changed.notify_all();

@@ -18,14 +18,24 @@ namespace engine {
 struct FileText {
     std::filesystem::path path;
     std::string text;
+    /// A file of the player's own that the game holds only to write it again: one that cannot be written is left
+    /// out of its group, which lands without it, so that it never keeps the game's own files from landing.
+    bool mayBeLeftOut = false;
+};
+
+/// A file that its group landed without.
+struct LeftOut {
+    std::filesystem::path path;
+    std::string why;
 };
 
 /// Replaces files of one folder so that a crash, a full disk or a power cut leaves either all the old texts or all
 /// the new ones, once `RecoverFolder` has run. Raises an `Error` when it could not: a key that may not be replaced,
 /// such as one marked immutable, fails the group before anything of it moves. Adds to `told` what it found in the way
 /// and set aside, for the log. The folder is never made here: one that the player removed and that is made
-/// again is not the game's own until its owner has taken it.
-void ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told = nullptr);
+/// again is not the game's own until its owner has taken it. Gives the files that may be left out and could not be
+/// written: the rest of the group landed without them.
+std::vector<LeftOut> ReplaceFiles(const std::vector<FileText>& files, std::vector<std::string>* told = nullptr);
 void ReplaceFile(const std::filesystem::path& path, std::string_view text);
 
 /// What a launch did to the writes that a crash interrupted.
@@ -55,8 +65,9 @@ std::string FreeUnreadableName(const std::filesystem::path& folder, std::string_
 /// the write fails as it does on a full disk, and the game plays on. For the whole process.
 void LetFileSizeLimitsFailWrites();
 
-/// `Examine` is the look at whether a key may be replaced at all, before anything of its group moves.
-enum class FileOperation { Examine, Write, Flush, Rename, Delete };
+/// `Examine` is the look at whether a key may be replaced at all, before anything of its group moves. `Take` is the
+/// taking of a save folder that the game has just made again, before anything is written there.
+enum class FileOperation { Examine, Write, Flush, Rename, Delete, Take };
 
 /// Called before each look, write, flush, rename and deletion of replacing or recovering files, on the thread that
 /// does it, with the path it is done to: a test stops the process there to see what a kill at that moment leaves, or
@@ -69,12 +80,15 @@ void SetFileOperationHook(void (*hook)(FileOperation operation, const std::files
 ///
 /// It holds the whole text of every file of the folder as the game knows it: those it was told of, and those handed
 /// in since, up to the last group. A folder that had to be made again gets all of them as its first group, so that it
-/// never holds a part of the save.
+/// never holds a part of the save, and so does every group a file held that is gone from the folder, such as after
+/// the player emptied it: after each group, the folder holds the whole save. Files that the game was only told of,
+/// and that it neither read nor wrote since, are the player's own: one that cannot be written again is left out, said
+/// once, and tried again with each group.
 class FileWriter {
 public:
     /// Called on the writer's thread before each group, with the folder it writes into. True when the folder was
-    /// made again, empty, and is to be given every file held. An error it raises fails the group as a failed write
-    /// does.
+    /// made again, or lacks what landed elsewhere meanwhile, and is to be given every file held. An error it raises
+    /// fails the group as a failed write does.
     using BeforeGroup = std::function<bool(const std::filesystem::path& folder)>;
 
     explicit FileWriter(BeforeGroup beforeEachGroup = {});
@@ -100,8 +114,13 @@ public:
 
     /// The text that the file holds on the disk, as the game read it. One handed in since is newer, and stays.
     void Remember(const std::filesystem::path& path, std::string text);
+    /// The text of a file found in the folder, which the game has not read: the player's own until the game reads or
+    /// writes it.
+    void RememberFound(const std::filesystem::path& path, std::string text);
     /// The file's text as the game knows it: the one handed in last, or else the one it was told of.
     std::optional<std::string> Held(const std::filesystem::path& path) const;
+    /// The same, for the game to read: a file found in the folder is the game's own from then on.
+    std::optional<std::string> ReadHeld(const std::filesystem::path& path);
     bool IsHeld(const std::filesystem::path& path) const;
     std::vector<std::filesystem::path> HeldPaths() const;
     /// For a file that was renamed on the disk.
@@ -112,19 +131,36 @@ public:
     /// such as a full disk and then a folder taken by another copy. Raises `std::bad_alloc` once the writer has run
     /// out of memory: that group was not written.
     std::vector<std::string> TakeFailures();
+    /// What the writer wrote again, and what of the player's it could not, since this was last called.
+    std::vector<std::string> TakeNotices();
 
 private:
+    struct HeldText {
+        std::string text;
+        bool isFound = false; // only found in the folder, and neither read nor written since
+    };
+
     void Work();
+    /// Every file held, for a folder that is to get the whole save. Called with the mutex held.
+    std::vector<FileText> WholeSave() const;
+    /// Adds to the group the files held that are gone from the folder.
+    void TakeInWhatIsGone(std::vector<FileText>& group, const std::filesystem::path& folder);
+    /// Tells what a group that landed wrote again, and what it left out. Called with the mutex held.
+    void TellLanded(const std::filesystem::path& folder, bool isWhole, const std::vector<LeftOut>& leftOut);
 
     BeforeGroup _beforeEachGroup;
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
     std::deque<std::vector<FileText>> _jobs; // the front one stays here until it is on disk
     std::vector<FileText> _unwritten;        // one text a file: the newest of the groups that failed
-    std::map<std::filesystem::path, std::string> _held;
+    std::map<std::filesystem::path, HeldText> _held;
+    std::set<std::filesystem::path> _gone;        // found gone from the folder, until they land there again
+    std::set<std::filesystem::path> _toldLeftOut; // the player's files left out and told of, until they land
     std::vector<std::string> _failures;
+    std::vector<std::string> _notices;
     std::set<std::string> _toldCauses; // in this stretch of failures
     bool _isFailing = false;           // since the last group that landed
+    bool _owesWhole = false;           // the whole save failed, and is what is unwritten
     bool _isClosing = false;
     bool _outOfMemory = false;
     std::thread _thread;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 #include "engine/storage/FileWriter.h"
+#include "engine/storage/Journal.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -100,6 +101,7 @@ struct FolderLock::Holding {
     /// again. Empty where that cannot be told.
     fs::path place;
     std::optional<Identity> parentIdentity;
+    bool isRead = false; // the folder that the game read as it started
 };
 
 namespace {
@@ -196,6 +198,20 @@ bool TakeLockFile(const fs::path& folder, FolderLock::Holding& holding, std::vec
                 lockFile.string());
 }
 
+/// Where the folder lies after every link, and the folder that holds it, as they are now.
+void FindPlace(const fs::path& folder, FolderLock::Holding& holding)
+{
+    holding.place.clear();
+    holding.parentIdentity.reset();
+    std::error_code failure;
+    if (fs::path place = fs::canonical(folder, failure); !failure) {
+        if (const auto parent = LeadsTo(place.parent_path()); parent && S_ISDIR(parent->st_mode)) {
+            holding.place = std::move(place);
+            holding.parentIdentity = IdentityOf(*parent);
+        }
+    }
+}
+
 /// The locks of the folder, or null while another process holds either.
 std::unique_ptr<FolderLock::Holding> TryTake(const fs::path& folder, std::vector<std::string>& told)
 {
@@ -219,14 +235,24 @@ std::unique_ptr<FolderLock::Holding> TryTake(const fs::path& folder, std::vector
     if (!TakeLockFile(folder, *holding, told))
         return nullptr;
     holding->fileSystem = FileSystemOf(folder);
-    std::error_code failure;
-    if (fs::path place = fs::canonical(folder, failure); !failure) {
-        if (const auto parent = LeadsTo(place.parent_path()); parent && S_ISDIR(parent->st_mode)) {
-            holding->place = std::move(place);
-            holding->parentIdentity = IdentityOf(*parent);
-        }
-    }
+    FindPlace(folder, *holding);
     return holding;
+}
+
+/// Whether what the path leads to is the held folder back on a disk that was taken away and mounted again, which the
+/// system may give another device number: the file system keeps its id, and the folder its number.
+bool IsOnADiskBack(const FolderLock::Holding& holding, const struct stat& standing, const fs::path& folder)
+{
+    return standing.st_ino == holding.folderIdentity.second && holding.fileSystem != FileSystemId() &&
+           FileSystemOf(folder) == holding.fileSystem;
+}
+
+/// Whether the held folder is gone for good: removed, so that nothing can lead back to it. One that may be written
+/// but not read, which the game holds no descriptor of, is never known to be.
+bool IsRemoved(const FolderLock::Holding& holding)
+{
+    struct stat status{};
+    return holding.folder.Get() >= 0 && (fstat(holding.folder.Get(), &status) != 0 || status.st_nlink == 0);
 }
 
 /// The locks of this process, by the folder that each holds, however its path reaches it. A folder held is never
@@ -271,6 +297,7 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder)
         Log::Warning("{}", found);
     if (!holding)
         return nullptr;
+    holding->isRead = true;
     const Identity identity = holding->folderIdentity;
     auto taken = std::make_shared<FolderLock>(folder, std::move(holding));
     locks.held[identity] = {getpid(), taken};
@@ -294,24 +321,48 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, std::string_view notMa
     // locked.
     const auto standing = LeadsTo(_folder);
     const bool isFolder = standing && S_ISDIR(standing->st_mode);
-    if (isFolder && IdentityOf(*standing) == _holding->folderIdentity) {
-        const auto file = StatusOf(_folder / kFileName);
-        if (_holding->file.Get() >= 0 && file && IdentityOf(*file) == _holding->fileIdentity)
+    if (!isFolder)
+        return MakeAgain(notMadeAgain, standing.has_value(), false);
+    Kept kept = Kept::AsItWas;
+    if (IdentityOf(*standing) != _holding->folderIdentity) {
+        // Such as the folder that the game read, put back in the place of one that it made: it is still locked.
+        const auto earlier = std::ranges::find_if(
+            _earlier, [&](const auto& holding) { return IdentityOf(*standing) == holding->folderIdentity; });
+        const auto onADiskBack = std::ranges::find_if(
+            _earlier, [&](const auto& holding) { return IsOnADiskBack(*holding, *standing, _folder); });
+        bool isRead = false;
+        if (earlier != _earlier.end()) {
+            isRead = (*earlier)->isRead;
+            TakeBack(*earlier);
+        } else if (IsOnADiskBack(*_holding, *standing, _folder)) {
+            TakeAgain("once its disk was back", _holding.get());
             return Kept::AsItWas;
-        // The player removed or replaced the file, and a copy that cannot read the folder would lock a new one.
-        if (!TakeLockFile(_folder, *_holding, _notices))
-            throw Error("Another copy of the game took the save folder {} while this one played, and nothing more "
-                        "is written there",
-                        _folder.string());
-        return Kept::AsItWas;
+        } else if (onADiskBack != _earlier.end()) {
+            isRead = (*onADiskBack)->isRead;
+            TakeAgain("once its disk was back", onADiskBack->get());
+        } else {
+            return MakeAgain(notMadeAgain, true, true);
+        }
+        const fs::path& place = _holding->place;
+        _notices.push_back(fmt::format("The save folder {} leads again to the folder that the game {}{}, which is its "
+                                       "own again: it lacks what was saved since, and gets the whole save",
+                                       _folder.string(), isRead ? "read as it started" : "made while it played",
+                                       place.empty() || place == _folder ? "" : fmt::format(" ({})", place.string())));
+        kept = Kept::TakenBack;
     }
-    // The same folder on a disk that was taken away and mounted again, which the system may give another number.
-    if (isFolder && standing->st_ino == _holding->folderIdentity.second && _holding->fileSystem != FileSystemId() &&
-        FileSystemOf(_folder) == _holding->fileSystem) {
-        TakeAgain(false);
-        return Kept::AsItWas;
-    }
+    const auto file = StatusOf(_folder / kFileName);
+    if (_holding->file.Get() >= 0 && file && IdentityOf(*file) == _holding->fileIdentity)
+        return kept;
+    // The player removed or replaced the file, and a copy that cannot read the folder would lock a new one.
+    if (!TakeLockFile(_folder, *_holding, _notices))
+        throw Error("Another copy of the game took the save folder {} while this one played, and nothing more is "
+                    "written there",
+                    _folder.string());
+    return kept;
+}
 
+FolderLock::Kept FolderLock::MakeAgain(std::string_view notMadeAgain, bool standing, bool isFolder)
+{
     const fs::path leads = WhereItLeads(_folder);
     const fs::path& place = _holding->place;
     if (isFolder && leads == place)
@@ -359,7 +410,8 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, std::string_view notMa
         throw Error("The save folder {} was removed, and cannot be made again: {}", _folder.string(),
                     std::generic_category().message(errno));
     try {
-        TakeAgain(true);
+        detail::BeforeFileOperation(FileOperation::Take, leads);
+        TakeAgain("as it was made again", nullptr);
     } catch (const std::exception&) {
         // A folder that the game made but could not take would pass for another one at every later save. Where
         // another copy took it first, it holds that copy's lock file, and stays.
@@ -367,12 +419,12 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, std::string_view notMa
         throw;
     }
     _notices.push_back(fmt::format("The save folder {} was removed or moved away while the game played, and is made "
-                                   "again{}: the whole save is written there",
+                                   "again{}",
                                    _folder.string(), leads == _folder ? "" : fmt::format(" as {}", leads.string())));
     return Kept::MadeAgain;
 }
 
-void FolderLock::TakeAgain(bool isMadeAgain)
+void FolderLock::TakeAgain(std::string_view when, const Holding* replaced)
 {
     // No one else in this process takes the folder meanwhile.
     HeldLocks& locks = Locks();
@@ -386,12 +438,40 @@ void FolderLock::TakeAgain(bool isMadeAgain)
     std::unique_ptr<Holding> renewed = TryTake(_folder, _notices);
     if (!renewed)
         throw Error("Another copy of the game took the save folder {} {}, and nothing more is written there",
-                    _folder.string(), isMadeAgain ? "as it was made again" : "once its disk was back");
-    if (const auto before = locks.held.find(_holding->folderIdentity);
-        before != locks.held.end() && before->second.lock.lock().get() == this)
-        locks.held.erase(before);
+                    _folder.string(), when);
+    if (replaced) {
+        renewed->isRead = replaced->isRead;
+        if (const auto before = locks.held.find(replaced->folderIdentity);
+            before != locks.held.end() && before->second.lock.lock().get() == this)
+            locks.held.erase(before);
+    }
     locks.held[renewed->folderIdentity] = {getpid(), weak_from_this()};
+    std::erase_if(_earlier, [&](const auto& earlier) { return earlier.get() == replaced; });
+    if (_holding.get() != replaced)
+        _earlier.push_back(std::move(_holding));
     _holding = std::move(renewed);
+    DropTheRemoved();
+}
+
+void FolderLock::TakeBack(std::unique_ptr<Holding>& earlier)
+{
+    const std::lock_guard held(Locks().mutex);
+    std::swap(_holding, earlier);
+    FindPlace(_folder, *_holding);
+    DropTheRemoved();
+}
+
+void FolderLock::DropTheRemoved()
+{
+    HeldLocks& locks = Locks();
+    std::erase_if(_earlier, [&](const std::unique_ptr<Holding>& earlier) {
+        if (!IsRemoved(*earlier))
+            return false;
+        if (const auto entry = locks.held.find(earlier->folderIdentity);
+            entry != locks.held.end() && entry->second.lock.lock().get() == this)
+            locks.held.erase(entry);
+        return true;
+    });
 }
 
 std::vector<std::string> FolderLock::TakeNotices()

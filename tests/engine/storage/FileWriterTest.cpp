@@ -92,15 +92,18 @@ TEST_F(FileWriterPlainTest, AFolderMadeAgainGetsEveryFileHeldInOneGroupThatTakes
     });
     writer.Remember(levels, "13");
     writer.Remember(coins, "119");
-    writer.Remember(coins, "read later, and older than what was handed in");
     {
         const std::lock_guard lock(mutex);
         isMadeAgain = true;
     }
-    // The first group waits at the look at the folder while two more are handed in.
+    // The first group waits at the look at the folder while two more are handed in. The store remembers what it
+    // reads after what it wrote, as a read of the disk that ends after the write began does: the write stays.
     writer.Write({{offers, "gift taken"}, {coins, "219"}});
+    writer.Remember(coins, "read later, and older than what was handed in");
+    writer.RememberFound(offers, "found later");
     writer.Write({{coins, "269"}});
     writer.Write({{offers, "chest opened"}});
+    writer.Remember(coins, "read later still");
     {
         const std::lock_guard lock(mutex);
         mayGoOn = true;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,68 @@ void Kill(pid_t process)
 {
     kill(process, SIGKILL);
     waitpid(process, nullptr, 0);
+}
+
+/// A process that takes the folder when it is told to, and holds it until it is killed.
+class LaterHolder {
+public:
+    explicit LaterHolder(const std::filesystem::path& folder)
+    {
+        if (pipe(_tell) != 0 || pipe(_taken) != 0)
+            throw std::runtime_error("Could not make a pipe");
+        _process = fork();
+        if (_process == 0) {
+            char told = 0;
+            (void)!read(_tell[0], &told, 1);
+            std::shared_ptr<FolderLock> lock;
+            try {
+                lock = FolderLock::Take(folder);
+            } catch (const std::exception&) {
+            }
+            const char held = lock ? 1 : 0;
+            (void)!write(_taken[1], &held, 1);
+            pause();
+            _exit(0);
+        }
+    }
+
+    LaterHolder(const LaterHolder&) = delete;
+
+    ~LaterHolder()
+    {
+        Kill(_process);
+        for (const int end : {_tell[0], _tell[1], _taken[0], _taken[1]})
+            close(end);
+    }
+
+    /// Whether it could take the folder.
+    bool TakeNow() const
+    {
+        const char told = 1;
+        char held = 0;
+        return write(_tell[1], &told, 1) == 1 && read(_taken[0], &held, 1) == 1 && held == 1;
+    }
+
+private:
+    int _tell[2]{}, _taken[2]{};
+    pid_t _process = 0;
+};
+
+/// What a test does at a file operation of the writer's thread, once it is the hook.
+std::function<void(FileOperation, const std::filesystem::path&)> atFileOperation;
+
+void CallAtFileOperation(FileOperation operation, const std::filesystem::path& path)
+{
+    atFileOperation(operation, path);
+}
+
+/// Waits until the flag is set, for a few seconds at most.
+bool Await(const std::atomic<bool>& flag)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!flag && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return flag;
 }
 
 /// The lock's cases, on a folder reached by its own path and through links.
@@ -336,16 +399,40 @@ TEST_P(AnOwnedFolder, IsOwnedAgainBeforeTheNextWriteWhenTheFolderOrItsLockFileIs
     EXPECT_THAT(GetSystem<DataFolder>().List(), testing::ElementsAre("Levels.database"));
 }
 
-TEST_P(AnOwnedFolder, IsNotWrittenOnceAnotherCopyMadeItAgainAfterItWasRemoved)
+TEST_P(AnOwnedFolder, IsNotWrittenWhenAnotherCopyOrAnotherLockTakesItAsItIsMadeAgain)
 {
+    namespace fs = std::filesystem;
+    const LaterHolder other(_temporary.Path());
+    std::shared_ptr<FolderLock> ownedElsewhere;
+    const struct {
+        const char* what;
+        std::function<void()> takeFirst;
+        std::string told;
+    } cases[] = {
+        {"this copy, by another path", [&] { ownedElsewhere = FolderLock::Take(_temporary.Real()); },
+         "which this copy of the game owns by another path"},
+        {"another copy", [&] { EXPECT_TRUE(other.TakeNow()); },
+         fmt::format("Another copy of the game took the save folder {} as it was made again",
+                     _temporary.Path().string())},
+    };
     Save("before");
-    std::filesystem::remove_all(_temporary.Real());
-    std::filesystem::create_directory(_temporary.Real());
-    const pid_t other = HoldElsewhere(_temporary.Path());
-    Save("after");
-    EXPECT_TRUE(_log.TakeError("is another folder now than the one that the game read"));
-    EXPECT_FALSE(std::filesystem::exists(_temporary.Path() / "Levels.database"));
-    Kill(other);
+    for (const auto& [what, takeFirst, told] : cases) {
+        fs::remove_all(_temporary.Real());
+        // Taken between the making of the folder and its taking.
+        atFileOperation = [&](FileOperation operation, const fs::path&) {
+            if (operation == FileOperation::Take)
+                takeFirst();
+        };
+        SetFileOperationHook(&CallAtFileOperation);
+        Save("after");
+        SetFileOperationHook(nullptr);
+        EXPECT_TRUE(_log.TakeError(told)) << what;
+        EXPECT_FALSE(fs::exists(_temporary.Real() / "Levels.database")) << what;
+        EXPECT_TRUE(fs::exists(_temporary.Real() / FolderLock::kFileName)) << what << ": the taker's lock stays";
+        ownedElsewhere.reset();
+    }
+    // So that the quit save lands.
+    fs::remove_all(_temporary.Real());
 }
 
 /// What a played game leaves in its save folder.
@@ -385,6 +472,13 @@ struct APlayedFolderOnADisk {
     /// The folder that the path leads to.
     std::filesystem::path Itself() const { return IsLinked() ? _temporary.Real() : Path(); }
     std::filesystem::path Disk() const { return Itself().parent_path(); }
+
+    /// As `rm -rf Mergehold/*` does, and `rm -rf Mergehold` on a file system that keeps a folder whose files are open.
+    void EmptyItself() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(Itself()))
+            std::filesystem::remove_all(entry.path());
+    }
 
     /// Points the last link on the way elsewhere.
     void LeadTo(const std::filesystem::path& target) const
@@ -452,9 +546,106 @@ TEST_P(APlayedFolder, RemovedOrMovedAsideWhileItPlaysIsMadeAgainWithTheWholeSave
         EXPECT_TRUE(IsSaving()) << what;
     }
     EXPECT_EQ(FilesIn(Disk() / "moved aside"), kPlayed);
-    EXPECT_TRUE(_log.Contains(fmt::format("The save folder {} was removed or moved away while the game played, and is "
-                                          "made again{}: the whole save is written there",
-                                          Path().string(), IsLinked() ? " as " + Itself().string() : "")));
+    EXPECT_EQ(_log.Count(fmt::format("The save folder {} was removed or moved away while the game played, and is made "
+                                     "again{}",
+                                     Path().string(), IsLinked() ? " as " + Itself().string() : "")),
+              3);
+    EXPECT_EQ(_log.Count(fmt::format("The whole save is written into {}", Path().string())), 3);
+}
+
+TEST_P(APlayedFolder, WhatIsDeletedFromItWhileItPlaysIsWrittenAgainWithTheNextWrite)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void()> deleteFiles;
+        const char* told;
+    } cases[] = {
+        {"every file", [&] { EmptyItself(); },
+         "Coins.database, Levels.database, Tutorial.database were gone from the save folder"},
+        {"one file", [&] { fs::remove(Itself() / "Levels.database"); },
+         "Levels.database was gone from the save folder"},
+        {"every file again", [&] { EmptyItself(); },
+         "Coins.database, Levels.database, Tutorial.database were gone from the save folder"},
+    };
+    std::map<std::string, std::string> session = kPlayed;
+    for (const auto& [what, deleteFiles, told] : cases) {
+        const std::ptrdiff_t toldBefore = _log.Count(told);
+        deleteFiles();
+        EXPECT_EQ(_folder.Read("Levels.database"), "13") << what;
+        _folder.Write("Offers.database", fmt::format("gift taken, {}", what));
+        session["Offers.database"] = fmt::format("gift taken, {}", what);
+        _folder.FinishWrites();
+        _folder.Write("Coins.database", "219");
+        session["Coins.database"] = "219";
+        Suspend();
+        EXPECT_EQ(FilesIn(Itself()), session) << what;
+        EXPECT_EQ(_log.Count(told), toldBefore + 1) << what;
+        EXPECT_FALSE(AnotherProcessCanTake(Path())) << what;
+        EXPECT_TRUE(IsSaving()) << what;
+    }
+    EXPECT_FALSE(_log.Contains("The whole save is written"));
+}
+
+TEST_P(APlayedFolder, ThatTheGameReadOrMadePutBackInThePlaceOfAnotherIsTheGamesAgain)
+{
+    namespace fs = std::filesystem;
+    const fs::path read = Disk() / "read", made = Disk() / "made";
+    std::map<std::string, std::string> session = kPlayed;
+    const auto save = [&](const std::string& key, const std::string& text) {
+        _folder.Write(key, text);
+        session[key] = text;
+        Suspend();
+    };
+    fs::rename(Itself(), read);
+    save("Offers.database", "gift taken");
+    EXPECT_EQ(FilesIn(Itself()), session);
+
+    // A file manager's "Replace", or a move undone, while the folder that the game made holds the gift.
+    fs::rename(Itself(), made);
+    fs::rename(read, Itself());
+    save("Quests.database", "chest opened");
+    EXPECT_EQ(FilesIn(Itself()), session) << "the folder that the game read";
+    EXPECT_TRUE(IsSaving());
+    EXPECT_FALSE(AnotherProcessCanTake(Path()));
+    EXPECT_FALSE(AnotherProcessCanTake(made)) << "the folder made stays the game's";
+    EXPECT_TRUE(_log.Contains(fmt::format("The save folder {} leads again to the folder that the game read as it "
+                                          "started",
+                                          Path().string())));
+
+    fs::remove_all(Itself());
+    fs::rename(made, Itself());
+    save("Coins.database", "269");
+    EXPECT_EQ(FilesIn(Itself()), session) << "the folder that the game made";
+    EXPECT_TRUE(IsSaving());
+    EXPECT_TRUE(_log.Contains(fmt::format("The save folder {} leads again to the folder that the game made while it "
+                                          "played",
+                                          Path().string())));
+    EXPECT_EQ(_log.Count(fmt::format("The whole save is written into {}", Path().string())), 3);
+}
+
+TEST_P(APlayedFolder, ARenameDuringTheGroupThatMakesItAgainFindsItsFile)
+{
+    std::filesystem::remove_all(Itself());
+    // The folder made again is written slowly, so that the rename comes while it is.
+    std::atomic<bool> isLanding = false;
+    atFileOperation = [&](FileOperation operation, const std::filesystem::path&) {
+        if (operation == FileOperation::Write && !isLanding.exchange(true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    };
+    SetFileOperationHook(&CallAtFileOperation);
+    _folder.Write("Offers.database", "gift taken");
+    RunFrames(1);
+    ASSERT_TRUE(Await(isLanding)) << "the folder is not made again";
+    _folder.Rename("Tutorial.database", "Tutorial.unreadable");
+    _folder.FinishWrites();
+    SetFileOperationHook(nullptr);
+
+    std::map<std::string, std::string> session = kPlayed;
+    session.erase("Tutorial.database");
+    session["Tutorial.unreadable"] = "passed";
+    session["Offers.database"] = "gift taken";
+    EXPECT_EQ(FilesIn(Itself()), session);
 }
 
 TEST_P(APlayedFolder, GoneWithItsDiskIsMadeNowhereAndGetsWhatWaitedOnceTheDiskIsBack)
@@ -557,16 +748,15 @@ TEST_P(APlayedFolder, DeletedFromWhileItIsMadeAgainLosesTheFileForGood)
 {
     std::filesystem::remove_all(Itself());
     // The folder made again is written slowly, so that the deletion comes while it is.
-    static std::atomic<bool> isLanding;
-    isLanding = false;
-    SetFileOperationHook([](FileOperation operation, const std::filesystem::path&) {
+    std::atomic<bool> isLanding = false;
+    atFileOperation = [&](FileOperation operation, const std::filesystem::path&) {
         if (operation == FileOperation::Write && !isLanding.exchange(true))
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    });
+    };
+    SetFileOperationHook(&CallAtFileOperation);
     _folder.Write("Offers.database", "gift taken");
     RunFrames(1);
-    while (!isLanding)
-        std::this_thread::yield();
+    ASSERT_TRUE(Await(isLanding)) << "the folder is not made again";
     _folder.Delete("Tutorial.database");
     _folder.FinishWrites();
     SetFileOperationHook(nullptr);
@@ -599,7 +789,8 @@ TEST_F(AnOverfullPlayedFolder, IsNotMadeAgainWithAPartOfItAndGetsWhatWaitsOnceIt
     folder.FinishWrites();
     EXPECT_TRUE(_log.TakeError("is not made again, as the game could not hold all that it found there"));
     EXPECT_FALSE(fs::exists(Itself()));
-    EXPECT_FALSE(folder.IsSaving() && (RunFrames(1), folder.IsSaving()));
+    RunFrames(1);
+    EXPECT_FALSE(folder.IsSaving());
 
     fs::rename(aside, Itself());
     folder.Write("Coins.database", "219");
@@ -608,6 +799,98 @@ TEST_F(AnOverfullPlayedFolder, IsNotMadeAgainWithAPartOfItAndGetsWhatWaitsOnceIt
     EXPECT_EQ(ReadPlainFile(Itself() / "Coins.database", 100), "219");
     EXPECT_EQ(ReadPlainFile(Itself() / "Tutorial.database", 100), "passed");
     EXPECT_EQ(fs::file_size(Itself() / "recording-8.part"), 4u << 20);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+/// A played folder that also holds what is no file of the game's: a file of the player's whose name is too long for
+/// the game's drafts, a key set aside as a link to itself, and a link to nothing under the lock's name.
+struct APlayedFolderWithPlayersFiles : APlayedFolderOnADisk {
+    static inline const std::string kLongName = std::string(240, 'n') + ".notes";
+
+    explicit APlayedFolderWithPlayersFiles(Reach reach) : APlayedFolderOnADisk(reach)
+    {
+        std::ofstream(Itself() / kLongName) << "the player's";
+        std::filesystem::create_symlink("Coins.unreadable", Itself() / "Coins.unreadable");
+        std::filesystem::create_symlink("nowhere", Itself() / FolderLock::kFileName);
+    }
+};
+
+class APlayedFolderWithOthers : protected APlayedFolderWithPlayersFiles,
+                                public EngineTest,
+                                public testing::WithParamInterface<Reach> {
+protected:
+    APlayedFolderWithOthers() : APlayedFolderWithPlayersFiles(GetParam()), EngineTest({.dataFolder = Path()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryReach, APlayedFolderWithOthers, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(APlayedFolderWithOthers, GetsEveryKeyOfTheGameWhenItIsMadeAgainOrEmptied)
+{
+    namespace fs = std::filesystem;
+    DataFolder& folder = GetSystem<DataFolder>();
+    EXPECT_EQ(folder.Read("Levels.database"), "13");
+    EXPECT_TRUE(_log.Contains("kept it as \"Saves.lock.unreadable\""));
+    const struct {
+        const char* what;
+        std::function<void()> takeAway;
+    } cases[] = {
+        {"removed", [&] { fs::remove_all(Itself()); }},
+        {"emptied", [&] { EmptyItself(); }},
+    };
+    std::map<std::string, std::string> session = kPlayed;
+    for (const auto& [what, takeAway] : cases) {
+        takeAway();
+        folder.Write("Offers.database", fmt::format("gift taken, {}", what));
+        session["Offers.database"] = fmt::format("gift taken, {}", what);
+        folder.FinishWrites();
+        folder.Write("Coins.database", "219");
+        session["Coins.database"] = "219";
+        folder.FinishWrites();
+        EXPECT_EQ(FilesIn(Itself()), session) << what;
+        RunFrames(1);
+        EXPECT_TRUE(folder.IsSaving()) << what;
+    }
+    EXPECT_FALSE(_log.Contains("The whole save is written"));
+    EXPECT_EQ(_log.Count(fmt::format("all of it but the player's own {} (File name too long)", kLongName)), 1);
+    EXPECT_FALSE(_log.Contains("could not be written there again")) << "told once";
+}
+
+/// Holds the writer's thread at its first write, so that a group waits behind it.
+std::atomic<bool> isWriterHeld = false;
+
+void HoldTheFirstWrite(FileOperation operation, const std::filesystem::path&)
+{
+    if (operation == FileOperation::Write && isWriterHeld.exchange(false))
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+TEST(AnOverfullFolder, LandsWhatIsWrittenAfterTheQuitSaveAsTheGameEnds)
+{
+    namespace fs = std::filesystem;
+    const APlayedFolderOnADisk played(Reach::Direct);
+    for (int part = 0; part < 9; ++part)
+        std::ofstream(played.Itself() / fmt::format("recording-{}.part", part)) << std::string(4 << 20, 'x');
+    {
+        const LogWatcher log;
+        Application application({.dataFolder = played.Path()});
+        DataFolder& folder = GetSystem<DataFolder>();
+        EXPECT_EQ(folder.Read("Levels.database"), "13");
+        static_cast<System&>(folder).OnQuit();
+        // A group still being written as the game ends, and one handed over behind it.
+        isWriterHeld = true;
+        SetFileOperationHook(&HoldTheFirstWrite);
+        folder.Write("Offers.database", "gift taken");
+        application.Tick(1.0f / 60);
+        folder.Write("Quests.database", "chest opened");
+    }
+    SetFileOperationHook(nullptr);
+    EXPECT_EQ(ReadPlainFile(played.Itself() / "Offers.database", 100), "gift taken");
+    EXPECT_EQ(ReadPlainFile(played.Itself() / "Quests.database", 100), "chest opened");
 }
 
 } // namespace
