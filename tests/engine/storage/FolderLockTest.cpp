@@ -810,7 +810,7 @@ namespace {
 /// A played folder that also holds what is no file of the game's: a file of the player's whose name is too long for
 /// the game's drafts, a key set aside as a link to itself, and a link to nothing under the lock's name.
 struct APlayedFolderWithPlayersFiles : APlayedFolderOnADisk {
-    static inline const std::string kLongName = std::string(240, 'n') + ".notes";
+    static inline const std::string kLongName = std::string(244, 'n') + ".notes";
 
     explicit APlayedFolderWithPlayersFiles(Reach reach) : APlayedFolderOnADisk(reach)
     {
