@@ -220,7 +220,11 @@ std::vector<LeftOut> ReplaceFiles(const std::vector<FileText>& files, std::vecto
             try {
                 step(file);
             } catch (const std::system_error& error) {
-                if (!file.mayBeLeftOut)
+                // A disk without room fails the group as it would for any file: a file left out for it may be a key
+                // that the game has not read yet, and what waits lands whole once there is room.
+                const std::error_code code = error.code();
+                if (!file.mayBeLeftOut || code == std::errc::no_space_on_device ||
+                    code == std::error_condition(EDQUOT, std::generic_category()) || code == std::errc::file_too_large)
                     throw;
                 unlink(DraftOf(file.path).c_str());
                 isLeftOut[index] = true;

@@ -18,8 +18,9 @@ namespace engine {
 struct FileText {
     std::filesystem::path path;
     std::string text;
-    /// A file of the player's own that the game holds only to write it again: one that cannot be written is left
-    /// out of its group, which lands without it, so that it never keeps the game's own files from landing.
+    /// A file of the player's own that the game holds only to write it again: one that cannot be written, such as
+    /// one whose name is too long for a draft, is left out of its group, which lands without it, so that it never
+    /// keeps the game's own files from landing. A disk without room fails the group all the same.
     bool mayBeLeftOut = false;
 };
 

@@ -815,6 +815,7 @@ struct APlayedFolderWithPlayersFiles : APlayedFolderOnADisk {
     explicit APlayedFolderWithPlayersFiles(Reach reach) : APlayedFolderOnADisk(reach)
     {
         std::ofstream(Itself() / kLongName) << "the player's";
+        std::ofstream(Itself() / "recording.part") << "the player's too";
         std::filesystem::create_symlink("Coins.unreadable", Itself() / "Coins.unreadable");
         std::filesystem::create_symlink("nowhere", Itself() / FolderLock::kFileName);
     }
@@ -843,6 +844,7 @@ TEST_P(APlayedFolderWithOthers, GetsEveryKeyOfTheGameWhenItIsMadeAgainOrEmptied)
         {"emptied", [&] { EmptyItself(); }},
     };
     std::map<std::string, std::string> session = kPlayed;
+    session["recording.part"] = "the player's too";
     for (const auto& [what, takeAway] : cases) {
         takeAway();
         folder.Write("Offers.database", fmt::format("gift taken, {}", what));
@@ -891,6 +893,43 @@ TEST(AnOverfullFolder, LandsWhatIsWrittenAfterTheQuitSaveAsTheGameEnds)
     SetFileOperationHook(nullptr);
     EXPECT_EQ(ReadPlainFile(played.Itself() / "Offers.database", 100), "gift taken");
     EXPECT_EQ(ReadPlainFile(played.Itself() / "Quests.database", 100), "chest opened");
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_P(APlayedFolderWithOthers, FailsItsWholeSaveOnADiskWithoutRoomForAPlayersFileAndLandsItOnceThereIsRoom)
+{
+    namespace fs = std::filesystem;
+    DataFolder& folder = GetSystem<DataFolder>();
+    EXPECT_EQ(folder.Read("Levels.database"), "13");
+    _log.TakeErrors();
+    fs::remove_all(Itself());
+    atFileOperation = [](FileOperation operation, const fs::path& path) {
+        if (operation == FileOperation::Write && path.filename().string().starts_with("recording.part"))
+            throw std::system_error(ENOSPC, std::generic_category());
+    };
+    SetFileOperationHook(&CallAtFileOperation);
+    folder.Write("Offers.database", "gift taken");
+    folder.FinishWrites();
+    SetFileOperationHook(nullptr);
+    EXPECT_TRUE(_log.TakeError("No space left on device"));
+    RunFrames(1);
+    EXPECT_FALSE(folder.IsSaving());
+    EXPECT_FALSE(fs::exists(Itself() / "Offers.database"));
+
+    folder.Write("Coins.database", "219");
+    folder.FinishWrites();
+    std::map<std::string, std::string> session = kPlayed;
+    session["recording.part"] = "the player's too";
+    session["Offers.database"] = "gift taken";
+    session["Coins.database"] = "219";
+    EXPECT_EQ(FilesIn(Itself()), session);
+    RunFrames(1);
+    EXPECT_TRUE(folder.IsSaving());
 }
 
 } // namespace
