@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/storage/FolderLock.h"
+#include "support/OtherCopy.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -196,25 +197,6 @@ void WithDisks(const std::function<void(Disks&)>& steps)
     if (code == kNoDisks)
         GTEST_SKIP() << "This machine lets the test make no disk: " << reason;
     EXPECT_EQ(code, 0) << "The child with the disks failed as told above, or died";
-}
-
-/// Whether a process of its own could take the folder. One that fails to tell is no refusal, and fails the test.
-bool AnotherProcessCanTake(const fs::path& folder)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            _exit(FolderLock::Take(folder) ? 0 : 1);
-        } catch (const std::exception&) {
-            _exit(3);
-        }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool isTaken = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!isTaken && !(WIFEXITED(status) && WEXITSTATUS(status) == 1))
-        ADD_FAILURE() << "Another process could not tell whether it could take " << folder.string();
-    return isTaken;
 }
 
 TEST(ASaveDisk, MountedAgainAsAnotherDeviceIsOwnedAgainWhileAnotherDiskInItsPlaceIsNotWritten)

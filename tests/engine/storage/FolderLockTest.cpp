@@ -2,6 +2,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileWriter.h"
 #include "support/EngineTest.h"
+#include "support/OtherCopy.h"
 #include "support/TemporaryFolder.h"
 
 #include <linux/filter.h>
@@ -23,13 +24,6 @@
 namespace engine {
 namespace {
 
-/// Makes a child a player who may write in a folder of mode 0303 but not read it; root reads anyway.
-void BecomeNobody()
-{
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-        _exit(2);
-}
-
 /// Lets a child that became nobody reach the folder through its links, which lie in a folder of the test's own.
 void OpenToNobody(const TemporaryFolder& folder)
 {
@@ -37,28 +31,6 @@ void OpenToNobody(const TemporaryFolder& folder)
         return;
     chmod(folder.Path().parent_path().c_str(), 0711);
     chmod(folder.Real().parent_path().c_str(), 0711);
-}
-
-/// Whether a process of its own could take the folder. One that fails to tell is no refusal, and fails the test.
-bool AnotherProcessCanTake(const std::filesystem::path& folder, bool asNobody = false)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        if (asNobody)
-            BecomeNobody();
-        try {
-            _exit(FolderLock::Take(folder) ? 0 : 1);
-        } catch (const std::exception&) {
-            _exit(3);
-        }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const bool isTaken = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const bool isRefused = WIFEXITED(status) && WEXITSTATUS(status) == 1;
-    if (!isTaken && !isRefused)
-        ADD_FAILURE() << "Another process could not tell whether it could take " << folder.string();
-    return isTaken;
 }
 
 /// A process that holds the folder until it is killed; it has taken it when this returns.
@@ -624,30 +596,6 @@ TEST_P(APlayedFolder, ThatTheGameReadOrMadePutBackInThePlaceOfAnotherIsTheGamesA
     EXPECT_EQ(_log.Count(fmt::format("The whole save is written into {}", Path().string())), 3);
 }
 
-TEST_P(APlayedFolder, ARenameDuringTheGroupThatMakesItAgainFindsItsFile)
-{
-    std::filesystem::remove_all(Itself());
-    // The folder made again is written slowly, so that the rename comes while it is.
-    std::atomic<bool> isLanding = false;
-    atFileOperation = [&](FileOperation operation, const std::filesystem::path&) {
-        if (operation == FileOperation::Write && !isLanding.exchange(true))
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    };
-    SetFileOperationHook(&CallAtFileOperation);
-    _folder.Write("Offers.database", "gift taken");
-    RunFrames(1);
-    ASSERT_TRUE(Await(isLanding)) << "the folder is not made again";
-    _folder.Rename("Tutorial.database", "Tutorial.unreadable");
-    _folder.FinishWrites();
-    SetFileOperationHook(nullptr);
-
-    std::map<std::string, std::string> session = kPlayed;
-    session.erase("Tutorial.database");
-    session["Tutorial.unreadable"] = "passed";
-    session["Offers.database"] = "gift taken";
-    EXPECT_EQ(FilesIn(Itself()), session);
-}
-
 TEST_P(APlayedFolder, GoneWithItsDiskIsMadeNowhereAndGetsWhatWaitedOnceTheDiskIsBack)
 {
     namespace fs = std::filesystem;
@@ -744,28 +692,46 @@ TEST_P(APlayedFolder, ThatThePathLeadsToAnewGetsNothingAndWhatWaitsLandsOnceItLe
     }
 }
 
-TEST_P(APlayedFolder, DeletedFromWhileItIsMadeAgainLosesTheFileForGood)
+TEST_P(APlayedFolder, ADeletionOrARenameWhileItIsMadeAgainWaitsForThatGroupAndHoldsForGood)
 {
-    std::filesystem::remove_all(Itself());
-    // The folder made again is written slowly, so that the deletion comes while it is.
-    std::atomic<bool> isLanding = false;
-    atFileOperation = [&](FileOperation operation, const std::filesystem::path&) {
-        if (operation == FileOperation::Write && !isLanding.exchange(true))
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::map<std::string, std::string> left;
+    } cases[] = {
+        {"a deletion", [&] { _folder.Delete("Tutorial.database"); }, {}},
+        // As the game sets a key aside that it cannot read, and keeps its text for rescue.
+        {"a rename",
+         [&] { _folder.Rename("Tutorial.database", "Tutorial.unreadable"); },
+         {{"Tutorial.unreadable", "passed"}}},
     };
-    SetFileOperationHook(&CallAtFileOperation);
-    _folder.Write("Offers.database", "gift taken");
-    RunFrames(1);
-    ASSERT_TRUE(Await(isLanding)) << "the folder is not made again";
-    _folder.Delete("Tutorial.database");
-    _folder.FinishWrites();
-    SetFileOperationHook(nullptr);
+    for (const auto& [what, change, left] : cases) {
+        if (!fs::exists(Itself() / "Tutorial.database"))
+            _folder.Write("Tutorial.database", "passed");
+        _folder.FinishWrites();
+        fs::remove_all(Itself());
+        // The folder made again is written slowly, so that the change comes while it is.
+        std::atomic<bool> isLanding = false;
+        atFileOperation = [&](FileOperation operation, const fs::path&) {
+            if (operation == FileOperation::Write && !isLanding.exchange(true))
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        };
+        SetFileOperationHook(&CallAtFileOperation);
+        _folder.Write("Offers.database", fmt::format("gift taken, {}", what));
+        RunFrames(1);
+        ASSERT_TRUE(Await(isLanding)) << what << ": the folder is not made again";
+        change();
+        _folder.FinishWrites();
+        SetFileOperationHook(nullptr);
 
-    std::map<std::string, std::string> session = kPlayed;
-    session.erase("Tutorial.database");
-    session["Offers.database"] = "gift taken";
-    EXPECT_EQ(FilesIn(Itself()), session);
-    EXPECT_FALSE(_folder.Exists("Tutorial.database"));
+        std::map<std::string, std::string> session = kPlayed;
+        session.erase("Tutorial.database");
+        session.insert(left.begin(), left.end());
+        session["Offers.database"] = fmt::format("gift taken, {}", what);
+        EXPECT_EQ(FilesIn(Itself()), session) << what;
+        EXPECT_FALSE(_folder.Exists("Tutorial.database")) << what;
+    }
 }
 
 /// A played folder that also holds more than the game keeps of it, such as a player's own large files.
