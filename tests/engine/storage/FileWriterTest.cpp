@@ -100,7 +100,8 @@ TEST_F(FileWriterPlainTest, AFolderMadeAgainGetsEveryFileHeldInOneGroupThatTakes
     // reads after what it wrote, as a read of the disk that ends after the write began does: the write stays.
     writer.Write({{offers, "gift taken"}, {coins, "219"}});
     writer.Remember(coins, "read later, and older than what was handed in");
-    writer.RememberFound(offers, "found later");
+    writer.RememberFound(coins, "found later");
+    writer.RememberFound(levels, "found later");
     writer.Write({{coins, "269"}});
     writer.Write({{offers, "chest opened"}});
     writer.Remember(coins, "read later still");

@@ -122,6 +122,17 @@ void CallAtFileOperation(FileOperation operation, const std::filesystem::path& p
     atFileOperation(operation, path);
 }
 
+/// The hook of the file operations for as long as it lives, also where the test stops early.
+class HookedFileOperations {
+public:
+    explicit HookedFileOperations(void (*hook)(FileOperation, const std::filesystem::path&) = &CallAtFileOperation)
+    {
+        SetFileOperationHook(hook);
+    }
+    HookedFileOperations(const HookedFileOperations&) = delete;
+    ~HookedFileOperations() { SetFileOperationHook(nullptr); }
+};
+
 /// Waits until the flag is set, for a few seconds at most.
 bool Await(const std::atomic<bool>& flag)
 {
@@ -395,9 +406,10 @@ TEST_P(AnOwnedFolder, IsNotWrittenWhenAnotherCopyOrAnotherLockTakesItAsItIsMadeA
             if (operation == FileOperation::Take)
                 takeFirst();
         };
-        SetFileOperationHook(&CallAtFileOperation);
-        Save("after");
-        SetFileOperationHook(nullptr);
+        {
+            const HookedFileOperations hooked;
+            Save("after");
+        }
         EXPECT_TRUE(_log.TakeError(told)) << what;
         EXPECT_FALSE(fs::exists(_temporary.Real() / "Levels.database")) << what;
         EXPECT_TRUE(fs::exists(_temporary.Real() / FolderLock::kFileName)) << what << ": the taker's lock stays";
@@ -717,13 +729,14 @@ TEST_P(APlayedFolder, ADeletionOrARenameWhileItIsMadeAgainWaitsForThatGroupAndHo
             if (operation == FileOperation::Write && !isLanding.exchange(true))
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
         };
-        SetFileOperationHook(&CallAtFileOperation);
-        _folder.Write("Offers.database", fmt::format("gift taken, {}", what));
-        RunFrames(1);
-        ASSERT_TRUE(Await(isLanding)) << what << ": the folder is not made again";
-        change();
-        _folder.FinishWrites();
-        SetFileOperationHook(nullptr);
+        {
+            const HookedFileOperations hooked;
+            _folder.Write("Offers.database", fmt::format("gift taken, {}", what));
+            RunFrames(1);
+            ASSERT_TRUE(Await(isLanding)) << what << ": the folder is not made again";
+            change();
+            _folder.FinishWrites();
+        }
 
         std::map<std::string, std::string> session = kPlayed;
         session.erase("Tutorial.database");
@@ -837,26 +850,32 @@ void HoldTheFirstWrite(FileOperation operation, const std::filesystem::path&)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
+/// Made after the store, it saves as the game quits, after the store's own quit save: what it writes is handed to the
+/// writer as the store goes. The first of its groups is still being written then.
+class SavesAfterTheQuitSave : public System {
+public:
+    void OnQuit() override
+    {
+        DataFolder& folder = GetSystem<DataFolder>();
+        folder.Write("Offers.database", "gift taken");
+        isWriterHeld = true;
+        static_cast<System&>(folder).Step(Phase::FrameStart);
+        folder.Write("Quests.database", "chest opened");
+    }
+};
+
 TEST(AnOverfullFolder, LandsWhatIsWrittenAfterTheQuitSaveAsTheGameEnds)
 {
-    namespace fs = std::filesystem;
     const APlayedFolderOnADisk played(Reach::Direct);
     for (int part = 0; part < 9; ++part)
         std::ofstream(played.Itself() / fmt::format("recording-{}.part", part)) << std::string(4 << 20, 'x');
     {
+        const HookedFileOperations hooked(&HoldTheFirstWrite);
         const LogWatcher log;
         Application application({.dataFolder = played.Path()});
-        DataFolder& folder = GetSystem<DataFolder>();
-        EXPECT_EQ(folder.Read("Levels.database"), "13");
-        static_cast<System&>(folder).OnQuit();
-        // A group still being written as the game ends, and one handed over behind it.
-        isWriterHeld = true;
-        SetFileOperationHook(&HoldTheFirstWrite);
-        folder.Write("Offers.database", "gift taken");
-        application.Tick(1.0f / 60);
-        folder.Write("Quests.database", "chest opened");
+        EXPECT_EQ(GetSystem<DataFolder>().Read("Levels.database"), "13");
+        GetSystem<SavesAfterTheQuitSave>();
     }
-    SetFileOperationHook(nullptr);
     EXPECT_EQ(ReadPlainFile(played.Itself() / "Offers.database", 100), "gift taken");
     EXPECT_EQ(ReadPlainFile(played.Itself() / "Quests.database", 100), "chest opened");
 }
@@ -878,10 +897,11 @@ TEST_P(APlayedFolderWithOthers, FailsItsWholeSaveOnADiskWithoutRoomForAPlayersFi
         if (operation == FileOperation::Write && path.filename().string().starts_with("recording.part"))
             throw std::system_error(ENOSPC, std::generic_category());
     };
-    SetFileOperationHook(&CallAtFileOperation);
-    folder.Write("Offers.database", "gift taken");
-    folder.FinishWrites();
-    SetFileOperationHook(nullptr);
+    {
+        const HookedFileOperations hooked;
+        folder.Write("Offers.database", "gift taken");
+        folder.FinishWrites();
+    }
     EXPECT_TRUE(_log.TakeError("No space left on device"));
     RunFrames(1);
     EXPECT_FALSE(folder.IsSaving());
