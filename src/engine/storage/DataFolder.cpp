@@ -33,9 +33,8 @@ DataFolder::DataFolder()
     : _writer(std::make_unique<FileWriter>([this](const fs::path& folder) {
           if (!_lock)
               throw Error("The game does not own {}, and writes nothing there", folder.string());
-          const FolderLock::Kept kept = _lock->Keep(folder, HoldsAll() ? std::string_view() : kHeldTooLittle);
-          const bool isOwed = _isOwedTheWholeSave.exchange(false);
-          return kept != FolderLock::Kept::AsItWas || isOwed;
+          _lock->Keep(folder, HoldsAll() ? std::string_view() : kHeldTooLittle);
+          return _lock->TakeWholeSaveOwed();
       }))
 {}
 
@@ -98,10 +97,21 @@ std::string DataFolder::Read(std::string_view name, std::uintmax_t maxBytes)
 
 void DataFolder::Rename(std::string_view name, std::string_view newName)
 {
-    KeepFolder();
-    // As before a deletion: the group that may be landing the file ends first, also one that makes the folder again
+    // As before a deletion: the groups that may be landing the file end first, also one that makes the folder again
     // with every file.
     _writer->Wait();
+    try {
+        KeepFolder();
+    } catch (const Error&) {
+        // Where the folder is gone, or not the game's now, what the game holds is renamed: the next save that makes
+        // the folder again, or finds the file gone, writes it under its new name.
+        const fs::path path = Folder() / name;
+        if (!_writer->IsHeld(path))
+            throw;
+        _writer->Renamed(path, Folder() / newName);
+        std::ranges::replace(_unheld, path, Folder() / newName);
+        return;
+    }
     const fs::path renamed = SettledPath(newName);
     // A file read from its draft is renamed there: what proved unreadable is the draft, and the settled text beside it
     // stays for when the journal is finished or dropped.
@@ -123,10 +133,11 @@ void DataFolder::Rename(std::string_view name, std::string_view newName)
 
 void DataFolder::Delete(std::string_view name)
 {
+    // A text that failed to land, or one held for a folder made again, would otherwise bring the file back with the
+    // next write. The groups that may be landing it end first, also one that makes the folder again with every file.
+    _writer->Wait();
     KeepFolder();
     const fs::path path = SettledPath(name);
-    // A text that failed to land, or one held for a folder made again, would otherwise bring the file back with the
-    // next write. The group that may be landing it ends first, also one that makes the folder again with every file.
     _writer->Wait();
     _writer->Forget(path);
     std::erase(_unheld, path);
@@ -238,9 +249,7 @@ void DataFolder::KeepFolder()
     // made again only by a write, which gives it the whole save before anything else, and so does the next write
     // into one that is the game's again.
     const fs::path& folder = Folder();
-    if (_lock->Keep(folder, "nothing is changed there before the next save makes it again") !=
-        FolderLock::Kept::AsItWas)
-        _isOwedTheWholeSave = true;
+    _lock->Keep(folder, "nothing is changed there before the next save makes it again");
 }
 
 const fs::path& DataFolder::Folder()

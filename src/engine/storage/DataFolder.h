@@ -4,7 +4,6 @@
 #include "engine/core/System.h"
 #include "engine/storage/FileWriter.h"
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -87,8 +86,6 @@ private:
     // What the launch found and could not hold. It changes only while no group is written.
     bool _listedAll = true;
     std::vector<std::filesystem::path> _unheld;
-    /// Once a change on the main loop found the folder the game's again: the next group gives it the whole save.
-    std::atomic<bool> _isOwedTheWholeSave = false;
     std::unique_ptr<FileWriter> _writer;
     std::vector<FileText> _gathering;
     std::map<std::string, std::filesystem::path, std::less<>> _redirects;

@@ -220,11 +220,7 @@ std::vector<LeftOut> ReplaceFiles(const std::vector<FileText>& files, std::vecto
             try {
                 step(file);
             } catch (const std::system_error& error) {
-                // A disk without room fails the group as it would for any file: a file left out for it may be a key
-                // that the game has not read yet, and what waits lands whole once there is room.
-                const std::error_code code = error.code();
-                if (!file.mayBeLeftOut || code == std::errc::no_space_on_device ||
-                    code == std::error_condition(EDQUOT, std::generic_category()) || code == std::errc::file_too_large)
+                if (!file.mayBeLeftOut)
                     throw;
                 unlink(DraftOf(file.path).c_str());
                 isLeftOut[index] = true;
@@ -235,6 +231,11 @@ std::vector<LeftOut> ReplaceFiles(const std::vector<FileText>& files, std::vecto
     std::vector<FileText> rest;
     const std::vector<FileText>* landing = &files;
     try {
+        // A journal holds a line for each file: a name with a tab or a line break in it could not be read back.
+        forEach([](const FileText& file) {
+            if (file.path.filename().string().find_first_of("\t\n") != std::string::npos)
+                throw std::system_error(EINVAL, std::generic_category());
+        });
         forEach([](const FileText& file) { ExamineKey(file.path); });
         forEach([&](const FileText& file) {
             SetAsideFolderUnder(file.path, found);
@@ -380,8 +381,12 @@ void FileWriter::Write(std::vector<FileText> files)
     const std::lock_guard lock(_mutex);
     if (!_thread.joinable())
         _thread = StartThread([this] { return std::thread(&FileWriter::Work, this); });
-    for (const FileText& file : files)
-        _held.insert_or_assign(file.path, HeldText{file.text});
+    for (const FileText& file : files) {
+        HeldText& held = _held[file.path];
+        held.text = file.text;
+        held.isFound = false;
+        _deleted.erase(file.path);
+    }
     _jobs.push_back(std::move(files));
     _changed.notify_all();
 }
@@ -418,7 +423,8 @@ void FileWriter::Forget(const fs::path& path)
 {
     const std::lock_guard lock(_mutex);
     std::erase_if(_unwritten, [&](const FileText& file) { return file.path == path; });
-    _held.erase(path);
+    if (_held.erase(path) != 0)
+        _deleted.insert(path);
     _gone.erase(path);
     _toldLeftOut.erase(path);
     // A journal that such a group left standing would otherwise move it back into place.
@@ -428,13 +434,25 @@ void FileWriter::Forget(const fs::path& path)
 void FileWriter::Remember(const fs::path& path, std::string text)
 {
     const std::lock_guard lock(_mutex);
-    _held.try_emplace(path, HeldText{std::move(text)}).first->second.isFound = false;
+    const auto [held, isNew] = _held.try_emplace(path, HeldText{text});
+    if (isNew || !held->second.landed)
+        held->second.landed = std::move(text);
+    held->second.isFound = false;
+    Claim(path);
+}
+
+void FileWriter::Claim(const fs::path& path)
+{
+    if (FileText* unwritten = FindIn(_unwritten, path))
+        unwritten->mayBeLeftOut = false;
 }
 
 void FileWriter::RememberFound(const fs::path& path, std::string text)
 {
     const std::lock_guard lock(_mutex);
-    _held.try_emplace(path, HeldText{std::move(text), true});
+    const auto [held, isNew] = _held.try_emplace(path, HeldText{text, std::nullopt, true});
+    if (isNew || !held->second.landed)
+        held->second.landed = std::move(text);
 }
 
 std::optional<std::string> FileWriter::Held(const fs::path& path) const
@@ -451,6 +469,7 @@ std::optional<std::string> FileWriter::ReadHeld(const fs::path& path)
     if (found == _held.end())
         return std::nullopt;
     found->second.isFound = false;
+    Claim(path);
     return found->second.text;
 }
 
@@ -482,6 +501,10 @@ void FileWriter::Renamed(const fs::path& from, const fs::path& to)
         if (paths->erase(from) != 0)
             paths->insert(to);
     }
+    // No longer under its old name.
+    if (found)
+        _deleted.insert(from);
+    _deleted.erase(to);
 }
 
 void FileWriter::Wait() const
@@ -514,15 +537,11 @@ std::vector<FileText> FileWriter::WholeSave() const
 
 void FileWriter::TakeInWhatIsGone(std::vector<FileText>& group, const fs::path& folder)
 {
-    // Not one that a later group brings: its text is that group's, and lands with the rest of it.
-    const auto isComing = [&](const fs::path& path) {
-        return std::ranges::any_of(_jobs, [&](const auto& job) { return FindIn(job, path) != nullptr; });
-    };
     std::vector<fs::path> asked;
     {
         const std::lock_guard lock(_mutex);
         for (const auto& [path, held] : _held) {
-            if (!FindIn(group, path) && !isComing(path))
+            if (held.landed && !FindIn(group, path))
                 asked.push_back(path);
         }
     }
@@ -539,11 +558,12 @@ void FileWriter::TakeInWhatIsGone(std::vector<FileText>& group, const fs::path& 
                        : standing.contains(path.filename().string());
     });
 
-    // Deleted by the game meanwhile, a file is no longer held, and stays away.
+    // Each as the folder held it after the last group that landed: a later group that changes it lands its text
+    // with the rest of that group. One that the game deleted meanwhile is no longer held, and stays away.
     const std::lock_guard lock(_mutex);
     for (const fs::path& path : asked) {
-        if (const auto held = _held.find(path); held != _held.end() && !isComing(path)) {
-            group.push_back({path, held->second.text, held->second.isFound});
+        if (const auto held = _held.find(path); held != _held.end() && held->second.landed) {
+            group.push_back({path, *held->second.landed, held->second.isFound});
             _gone.insert(path);
         }
     }
@@ -609,6 +629,20 @@ void FileWriter::TellLanded(const fs::path& folder, bool isWhole, const std::vec
         _notices.push_back(fmt::format("In the save folder {}, {}", folder.string(), unwritable));
 }
 
+void FileWriter::DeleteWhatWasDeleted()
+{
+    std::vector<fs::path> deleted;
+    {
+        const std::lock_guard lock(_mutex);
+        deleted.assign(_deleted.begin(), _deleted.end());
+    }
+    // After the group, so that a kill before it leaves the save as it was rather than a part of it.
+    for (const fs::path& path : deleted) {
+        if (!IsHeld(path))
+            DeleteQuietly(path);
+    }
+}
+
 void FileWriter::Work()
 {
     std::unique_lock lock(_mutex);
@@ -648,6 +682,8 @@ void FileWriter::Work()
                     TakeInWhatIsGone(group, folder);
                 }
                 leftOut = ReplaceFiles(group, &told);
+                if (isWhole)
+                    DeleteWhatWasDeleted();
             }
         } catch (const std::bad_alloc&) {
             // Told on the main loop, which ends the game. A group cut short there is finished or dropped at the next
@@ -681,6 +717,11 @@ void FileWriter::Work()
             _isFailing = false;
             _toldCauses.clear();
             _unwritten.clear();
+            for (const FileText& file : group) {
+                const auto held = _held.find(file.path);
+                if (held != _held.end() && std::ranges::find(leftOut, file.path, &LeftOut::path) == leftOut.end())
+                    held->second.landed = file.text;
+            }
             TellLanded(folder, std::exchange(_owesWhole, false) || isWhole, leftOut);
         }
         _jobs.erase(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(jobsLanding));

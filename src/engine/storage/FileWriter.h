@@ -19,8 +19,8 @@ struct FileText {
     std::filesystem::path path;
     std::string text;
     /// A file of the player's own that the game holds only to write it again: one that cannot be written, such as
-    /// one whose name is too long for a draft, is left out of its group, which lands without it, so that it never
-    /// keeps the game's own files from landing. A disk without room fails the group all the same.
+    /// one whose name is too long for a draft, or that finds no room, is left out of its group, which lands without
+    /// it, so that it never keeps the game's own files from landing.
     bool mayBeLeftOut = false;
 };
 
@@ -137,15 +137,23 @@ public:
 
 private:
     struct HeldText {
-        std::string text;
+        std::string text; // the newest
+        /// As the folder holds it after the last group that landed, or as the game found it there: what a file
+        /// gone from the folder is written again with. None for one that no group has landed yet.
+        std::optional<std::string> landed;
         bool isFound = false; // only found in the folder, and neither read nor written since
     };
 
     void Work();
     /// Every file held, for a folder that is to get the whole save. Called with the mutex held.
     std::vector<FileText> WholeSave() const;
-    /// Adds to the group the files held that are gone from the folder.
+    /// Adds to the group the files that the folder held and that are gone from it, as it held them.
     void TakeInWhatIsGone(std::vector<FileText>& group, const std::filesystem::path& folder);
+    /// Deletes, in a folder that got the whole save, what the game deleted while it played: one that it owned
+    /// earlier may still hold it.
+    void DeleteWhatWasDeleted();
+    /// A file that the game read or wrote is its own, also where a failed group holds it. Called with the mutex held.
+    void Claim(const std::filesystem::path& path);
     /// Tells what a group that landed wrote again, and what it left out. Called with the mutex held.
     void TellLanded(const std::filesystem::path& folder, bool isWhole, const std::vector<LeftOut>& leftOut);
 
@@ -156,6 +164,7 @@ private:
     std::vector<FileText> _unwritten;        // one text a file: the newest of the groups that failed
     std::map<std::filesystem::path, HeldText> _held;
     std::set<std::filesystem::path> _gone;        // found gone from the folder, until they land there again
+    std::set<std::filesystem::path> _deleted;     // held once, and deleted by the game since
     std::set<std::filesystem::path> _toldLeftOut; // the player's files left out and told of, until they land
     std::vector<std::string> _failures;
     std::vector<std::string> _notices;

@@ -182,11 +182,15 @@ bool TakeLockFile(const fs::path& folder, FolderLock::Holding& holding, std::vec
             throw Error("The game cannot tell whether another copy of it uses {}, as it cannot lock {}: {}",
                         folder.string(), lockFile.string(), std::generic_category().message(why));
         }
-        if (!TryLock(file.Get(), folder))
-            return false;
+        struct stat locked{};
+        if (!TryLock(file.Get(), folder)) {
+            // A network file system may number a file made again as the one removed, and keep the lock that this
+            // copy holds on it: the lock is this copy's own.
+            return holding.file.Get() >= 0 && fstat(file.Get(), &locked) == 0 &&
+                   IdentityOf(locked) == holding.fileIdentity;
+        }
         // A copy that found something else under the name moves it aside, and may so have moved this file just
         // before it locks one of its own: only the file that stands under the name counts.
-        struct stat locked{};
         const auto standing = StatusOf(lockFile);
         if (fstat(file.Get(), &locked) == 0 && standing && IdentityOf(*standing) == IdentityOf(locked)) {
             holding.file = std::move(file);
@@ -349,6 +353,7 @@ FolderLock::Kept FolderLock::Keep(const fs::path& folder, std::string_view notMa
                                        _folder.string(), isRead ? "read as it started" : "made while it played",
                                        place.empty() || place == _folder ? "" : fmt::format(" ({})", place.string())));
         kept = Kept::TakenBack;
+        _isWholeSaveOwed = true;
     }
     const auto file = StatusOf(_folder / kFileName);
     if (_holding->file.Get() >= 0 && file && IdentityOf(*file) == _holding->fileIdentity)
@@ -411,13 +416,23 @@ FolderLock::Kept FolderLock::MakeAgain(std::string_view notMadeAgain, bool stand
                     std::generic_category().message(errno));
     try {
         detail::BeforeFileOperation(FileOperation::Take, leads);
-        TakeAgain("as it was made again", nullptr);
+        // A network file system may number the folder made again as the one removed, and keep the locks that this
+        // copy holds on it: they are this copy's own, and only its lock file is to be made.
+        if (const auto made = LeadsTo(_folder); made && IdentityOf(*made) == _holding->folderIdentity) {
+            if (!TakeLockFile(_folder, *_holding, _notices))
+                throw Error("Another copy of the game took the save folder {} as it was made again, and nothing more "
+                            "is written there",
+                            _folder.string());
+        } else {
+            TakeAgain("as it was made again", nullptr);
+        }
     } catch (const std::exception&) {
         // A folder that the game made but could not take would pass for another one at every later save. Where
         // another copy took it first, it holds that copy's lock file, and stays.
         rmdir(leads.c_str());
         throw;
     }
+    _isWholeSaveOwed = true;
     _notices.push_back(fmt::format("The save folder {} was removed or moved away while the game played, and is made "
                                    "again{}",
                                    _folder.string(), leads == _folder ? "" : fmt::format(" as {}", leads.string())));
@@ -472,6 +487,12 @@ void FolderLock::DropTheRemoved()
             locks.held.erase(entry);
         return true;
     });
+}
+
+bool FolderLock::TakeWholeSaveOwed()
+{
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_isWholeSaveOwed, false);
 }
 
 std::vector<std::string> FolderLock::TakeNotices()

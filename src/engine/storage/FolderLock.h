@@ -53,6 +53,11 @@ public:
     /// something else, and while it leads nowhere and the folder may not be made again. Safe on any thread.
     Kept Keep(const std::filesystem::path& folder, std::string_view notMadeAgain = {});
 
+    /// Whether a folder that `Keep` made again, or owned again, since this was last asked lacks what was saved
+    /// elsewhere, so that the next group is to be the whole save. Asked by the writer of groups only: a `Keep` on the
+    /// main loop leaves the answer to it.
+    bool TakeWholeSaveOwed();
+
     /// What `Keep` set aside or made since this was last called, for the log, which only the main loop may write.
     std::vector<std::string> TakeNotices();
 
@@ -79,6 +84,7 @@ private:
     std::filesystem::path _folder;
     std::unique_ptr<Holding> _holding;
     std::vector<std::unique_ptr<Holding>> _earlier; // each still locked
+    bool _isWholeSaveOwed = false;
     std::vector<std::string> _notices;
 };
 

@@ -886,36 +886,33 @@ TEST(AnOverfullFolder, LandsWhatIsWrittenAfterTheQuitSaveAsTheGameEnds)
 namespace engine {
 namespace {
 
-TEST_P(APlayedFolderWithOthers, FailsItsWholeSaveOnADiskWithoutRoomForAPlayersFileAndLandsItOnceThereIsRoom)
+TEST_P(APlayedFolderWithOthers, LandsWithoutAPlayersFileThatFindsNoRoomAndWritesItOnceThereIs)
 {
     namespace fs = std::filesystem;
     DataFolder& folder = GetSystem<DataFolder>();
     EXPECT_EQ(folder.Read("Levels.database"), "13");
-    _log.TakeErrors();
     fs::remove_all(Itself());
     atFileOperation = [](FileOperation operation, const fs::path& path) {
         if (operation == FileOperation::Write && path.filename().string().starts_with("recording.part"))
             throw std::system_error(ENOSPC, std::generic_category());
     };
+    std::map<std::string, std::string> session = kPlayed;
+    session["Offers.database"] = "gift taken";
     {
         const HookedFileOperations hooked;
         folder.Write("Offers.database", "gift taken");
         folder.FinishWrites();
     }
-    EXPECT_TRUE(_log.TakeError("No space left on device"));
+    EXPECT_EQ(FilesIn(Itself()), session) << "the game's keys land without it";
+    EXPECT_TRUE(_log.Contains("recording.part (No space left on device)"));
     RunFrames(1);
-    EXPECT_FALSE(folder.IsSaving());
-    EXPECT_FALSE(fs::exists(Itself() / "Offers.database"));
+    EXPECT_TRUE(folder.IsSaving());
 
     folder.Write("Coins.database", "219");
     folder.FinishWrites();
-    std::map<std::string, std::string> session = kPlayed;
     session["recording.part"] = "the player's too";
-    session["Offers.database"] = "gift taken";
     session["Coins.database"] = "219";
     EXPECT_EQ(FilesIn(Itself()), session);
-    RunFrames(1);
-    EXPECT_TRUE(folder.IsSaving());
 }
 
 } // namespace
