@@ -124,6 +124,61 @@ TEST_F(FileWriterPlainTest, AFolderMadeAgainGetsEveryFileHeldInOneGroupThatTakes
     EXPECT_THAT(writer.HeldPaths(), testing::UnorderedElementsAre(coins, folder.Path() / "Levels.unreadable"));
 }
 
+/// Fails the next write of a journal as a full disk does.
+std::atomic<bool> failsAJournal = false;
+
+void FailAJournal(FileOperation operation, const std::filesystem::path& path)
+{
+    if (operation == FileOperation::Write && path.filename() == "Saves.journal" && failsAJournal.exchange(false))
+        throw std::system_error(ENOSPC, std::generic_category());
+}
+
+TEST_F(FileWriterPlainTest, OnlyAFileThatTheGameNeitherReadNorWroteIsLeftOutOfAGroup)
+{
+    // Too long a name for a draft: it can never be written.
+    const auto tooLong = folder.Path() / std::string(250, 'n');
+    const struct {
+        const char* what;
+        std::function<void(FileWriter&)> use;
+        bool isLeftOut;
+    } cases[] = {
+        {"found only", [](FileWriter&) {}, true},
+        {"read", [&](FileWriter& writer) { EXPECT_EQ(writer.ReadHeld(tooLong), "the player's"); }, false},
+        {"read from the disk", [&](FileWriter& writer) { writer.Remember(tooLong, "the player's"); }, false},
+        // The whole save failed, and what is written next is what failed.
+        {"read after the whole save failed",
+         [&](FileWriter& writer) {
+             failsAJournal = true;
+             SetFileOperationHook(&FailAJournal);
+             writer.Write({{folder.Path() / "Levels.database", "13"}, {folder.Path() / "Coins.database", "119"}});
+             writer.Wait();
+             SetFileOperationHook(nullptr);
+             EXPECT_THAT(writer.TakeFailures(), testing::Contains(testing::HasSubstr("No space left on device")));
+             writer.ReadHeld(tooLong);
+         },
+         false},
+    };
+    for (const auto& [what, use, isLeftOut] : cases) {
+        std::filesystem::remove(path);
+        // The first group gets the whole save, as in a folder made again.
+        int groups = 0;
+        FileWriter writer([&](const std::filesystem::path&) { return groups++ == 0; });
+        writer.RememberFound(tooLong, "the player's");
+        use(writer);
+        writer.Write({{path, "Ada"}});
+        writer.Wait();
+        EXPECT_EQ(std::filesystem::exists(path), isLeftOut) << what;
+        EXPECT_EQ(writer.HasUnwritten(), !isLeftOut) << what;
+        const std::vector<std::string> failures = writer.TakeFailures();
+        if (isLeftOut)
+            EXPECT_THAT(writer.TakeNotices(),
+                        testing::ElementsAre(testing::HasSubstr("all of it but the player's own")))
+                << what;
+        else
+            EXPECT_THAT(failures, testing::Contains(testing::HasSubstr("File name too long"))) << what;
+    }
+}
+
 TEST_F(FileWriterPlainTest, AFullDiskIsReportedAndLeavesThePreviousText)
 {
     FileWriter writer;
