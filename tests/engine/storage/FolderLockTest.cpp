@@ -608,6 +608,21 @@ TEST_P(APlayedFolder, ThatTheGameReadOrMadePutBackInThePlaceOfAnotherIsTheGamesA
     EXPECT_EQ(_log.Count(fmt::format("The whole save is written into {}", Path().string())), 3);
 }
 
+TEST_P(APlayedFolder, ARenameWhileItIsGoneLandsWithTheWholeSave)
+{
+    // As the game sets aside a key that it cannot read, before anything made the folder again.
+    std::filesystem::remove_all(Itself());
+    _folder.Rename("Tutorial.database", "Tutorial.unreadable");
+    EXPECT_FALSE(_folder.Exists("Tutorial.database"));
+    _folder.Write("Offers.database", "gift taken");
+    _folder.FinishWrites();
+    std::map<std::string, std::string> session = kPlayed;
+    session.erase("Tutorial.database");
+    session["Tutorial.unreadable"] = "passed";
+    session["Offers.database"] = "gift taken";
+    EXPECT_EQ(FilesIn(Itself()), session);
+}
+
 TEST_P(APlayedFolder, GoneWithItsDiskIsMadeNowhereAndGetsWhatWaitedOnceTheDiskIsBack)
 {
     namespace fs = std::filesystem;
@@ -864,9 +879,13 @@ public:
     }
 };
 
-TEST(AnOverfullFolder, LandsWhatIsWrittenAfterTheQuitSaveAsTheGameEnds)
+class AnOverfullFolder : public testing::TestWithParam<Reach> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryReach, AnOverfullFolder, testing::ValuesIn(kEveryReach), ReachName);
+
+TEST_P(AnOverfullFolder, LandsWhatIsWrittenAfterTheQuitSaveAsTheGameEnds)
 {
-    const APlayedFolderOnADisk played(Reach::Direct);
+    const APlayedFolderOnADisk played(GetParam());
     for (int part = 0; part < 9; ++part)
         std::ofstream(played.Itself() / fmt::format("recording-{}.part", part)) << std::string(4 << 20, 'x');
     {
