@@ -282,15 +282,16 @@ void DataFolder::HoldWhatIsThere(const fs::path& folder)
 {
     std::vector<std::string> names;
     std::error_code failure;
-    fs::directory_iterator entries(folder, failure);
-    // Such as a folder that may be written but not read: what the game never reads of it is not held.
-    _listedAll = !failure;
-    for (const fs::directory_entry& entry : entries) {
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
         // Not the lock, nor what a journal left: a player's own draft is no file of the game's.
-        const std::string name = entry.path().filename();
+        const std::string name = entry->path().filename();
         if (name != FolderLock::kFileName && name != detail::kJournalName && !name.ends_with(detail::kDraftSuffix))
             names.push_back(name);
     }
+    // Such as a folder that may be written but not read, or one whose listing failed on the way: what the game never
+    // saw of it is not held.
+    _listedAll = !failure;
+    failure.clear();
     for (const auto& [name, draft] : _redirects)
         names.push_back(name);
 

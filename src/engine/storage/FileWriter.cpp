@@ -505,6 +505,9 @@ void FileWriter::Renamed(const fs::path& from, const fs::path& to)
     if (found)
         _deleted.insert(from);
     _deleted.erase(to);
+    std::erase_if(_unwritten, [&](const FileText& file) { return file.path == to; });
+    if (FileText* unwritten = FindIn(_unwritten, from))
+        unwritten->path = to;
 }
 
 void FileWriter::Wait() const
@@ -548,14 +551,22 @@ void FileWriter::TakeInWhatIsGone(std::vector<FileText>& group, const fs::path& 
     if (asked.empty())
         return;
     // One listing of the folder a group. A folder that may be written but not read is asked of each file instead.
+    // Anything but a plain file under a file's name counts as gone: the group sets a folder there aside, and
+    // replaces a link or a pipe.
     std::set<std::string> standing;
     std::error_code failure;
-    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure))
-        standing.insert(entry->path().filename().string());
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        std::error_code unknown;
+        if (entry->symlink_status(unknown).type() == fs::file_type::regular)
+            standing.insert(entry->path().filename().string());
+    }
     std::erase_if(asked, [&](const fs::path& path) {
+        if (!failure)
+            return standing.contains(path.filename().string());
         struct stat status{};
-        return failure ? lstat(path.c_str(), &status) == 0 || errno != ENOENT
-                       : standing.contains(path.filename().string());
+        if (lstat(path.c_str(), &status) == 0)
+            return S_ISREG(status.st_mode);
+        return errno != ENOENT; // one that cannot be looked at is left as it stands
     });
 
     // Each as the folder held it after the last group that landed: a later group that changes it lands its text
@@ -662,6 +673,7 @@ void FileWriter::Work()
         }
         // Once a group could not be written for want of memory, none after it is: it would land without that one.
         const bool isWriting = !_outOfMemory && !group.empty();
+        const bool owesWhole = _owesWhole;
         lock.unlock();
         std::vector<std::string> told;
         std::vector<LeftOut> leftOut;
@@ -682,7 +694,7 @@ void FileWriter::Work()
                     TakeInWhatIsGone(group, folder);
                 }
                 leftOut = ReplaceFiles(group, &told);
-                if (isWhole)
+                if (isWhole || owesWhole)
                     DeleteWhatWasDeleted();
             }
         } catch (const std::bad_alloc&) {

@@ -186,8 +186,10 @@ bool TakeLockFile(const fs::path& folder, FolderLock::Holding& holding, std::vec
         if (!TryLock(file.Get(), folder)) {
             // A network file system may number a file made again as the one removed, and keep the lock that this
             // copy holds on it: the lock is this copy's own.
+            struct stat held{};
             return holding.file.Get() >= 0 && fstat(file.Get(), &locked) == 0 &&
-                   IdentityOf(locked) == holding.fileIdentity;
+                   IdentityOf(locked) == holding.fileIdentity && fstat(holding.file.Get(), &held) == 0 &&
+                   held.st_nlink > 0;
         }
         // A copy that found something else under the name moves it aside, and may so have moved this file just
         // before it locks one of its own: only the file that stands under the name counts.
@@ -418,7 +420,8 @@ FolderLock::Kept FolderLock::MakeAgain(std::string_view notMadeAgain, bool stand
         detail::BeforeFileOperation(FileOperation::Take, leads);
         // A network file system may number the folder made again as the one removed, and keep the locks that this
         // copy holds on it: they are this copy's own, and only its lock file is to be made.
-        if (const auto made = LeadsTo(_folder); made && IdentityOf(*made) == _holding->folderIdentity) {
+        if (const auto made = LeadsTo(_folder);
+            made && IdentityOf(*made) == _holding->folderIdentity && !IsRemoved(*_holding)) {
             if (!TakeLockFile(_folder, *_holding, _notices))
                 throw Error("Another copy of the game took the save folder {} as it was made again, and nothing more "
                             "is written there",

@@ -179,6 +179,50 @@ TEST_F(FileWriterPlainTest, OnlyAFileThatTheGameNeitherReadNorWroteIsLeftOutOfAG
     }
 }
 
+TEST_F(FileWriterPlainTest, AWholeSaveThatFailedOnceDeletesWhatTheGameDeletedOnceItLands)
+{
+    // A folder owned again that still holds a key which the game deleted meanwhile.
+    const auto levels = folder.Path() / "Levels.database", coins = folder.Path() / "Coins.database",
+               preferences = folder.Path() / "Preferences.json";
+    std::ofstream(preferences) << "stale";
+    int groups = 0;
+    FileWriter writer([&](const std::filesystem::path&) { return groups++ == 0; });
+    writer.RememberFound(preferences, "stale");
+    writer.Forget(preferences);
+    std::ofstream(preferences) << "stale";
+
+    failsAJournal = true;
+    SetFileOperationHook(&FailAJournal);
+    writer.Write({{levels, "13"}, {coins, "119"}});
+    writer.Wait();
+    SetFileOperationHook(nullptr);
+    EXPECT_THAT(writer.TakeFailures(), testing::Contains(testing::HasSubstr("No space left on device")));
+    EXPECT_TRUE(std::filesystem::exists(preferences));
+    writer.Write({});
+    writer.Wait();
+    EXPECT_EQ(TextOf(levels), "13");
+    EXPECT_FALSE(std::filesystem::exists(preferences));
+}
+
+TEST_F(FileWriterPlainTest, AFileRenamedWhileItsGroupFailedLandsUnderItsNewNameOnly)
+{
+    const auto coins = folder.Path() / "Coins.database", kept = folder.Path() / "Coins.unreadable",
+               levels = folder.Path() / "Levels.database";
+    FileWriter writer;
+    failsAJournal = true;
+    SetFileOperationHook(&FailAJournal);
+    writer.Write({{coins, "not a number"}, {levels, "13"}});
+    writer.Wait();
+    SetFileOperationHook(nullptr);
+    EXPECT_THAT(writer.TakeFailures(), testing::Contains(testing::HasSubstr("No space left on device")));
+    // As the game sets aside a key that it cannot read, while the folder lacks it.
+    writer.Renamed(coins, kept);
+    writer.Write({});
+    writer.Wait();
+    EXPECT_THAT(FilesIn(folder.Path()), testing::ElementsAre("Coins.unreadable", "Levels.database"));
+    EXPECT_EQ(TextOf(kept), "not a number");
+}
+
 TEST_F(FileWriterPlainTest, AFullDiskIsReportedAndLeavesThePreviousText)
 {
     FileWriter writer;
