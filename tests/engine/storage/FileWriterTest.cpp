@@ -133,6 +133,17 @@ void FailAJournal(FileOperation operation, const std::filesystem::path& path)
         throw std::system_error(ENOSPC, std::generic_category());
 }
 
+/// Hands in a group of two or more files whose journal finds no room, so that what it holds waits to be written.
+void FailAtItsJournal(FileWriter& writer, std::vector<FileText> files)
+{
+    failsAJournal = true;
+    SetFileOperationHook(&FailAJournal);
+    writer.Write(std::move(files));
+    writer.Wait();
+    SetFileOperationHook(nullptr);
+    EXPECT_THAT(writer.TakeFailures(), testing::Contains(testing::HasSubstr("No space left on device")));
+}
+
 TEST_F(FileWriterPlainTest, OnlyAFileThatTheGameNeitherReadNorWroteIsLeftOutOfAGroup)
 {
     // Too long a name for a draft: it can never be written.
@@ -148,12 +159,8 @@ TEST_F(FileWriterPlainTest, OnlyAFileThatTheGameNeitherReadNorWroteIsLeftOutOfAG
         // The whole save failed, and what is written next is what failed.
         {"read after the whole save failed",
          [&](FileWriter& writer) {
-             failsAJournal = true;
-             SetFileOperationHook(&FailAJournal);
-             writer.Write({{folder.Path() / "Levels.database", "13"}, {folder.Path() / "Coins.database", "119"}});
-             writer.Wait();
-             SetFileOperationHook(nullptr);
-             EXPECT_THAT(writer.TakeFailures(), testing::Contains(testing::HasSubstr("No space left on device")));
+             FailAtItsJournal(writer,
+                              {{folder.Path() / "Levels.database", "13"}, {folder.Path() / "Coins.database", "119"}});
              writer.ReadHeld(tooLong);
          },
          false},
@@ -191,12 +198,7 @@ TEST_F(FileWriterPlainTest, AWholeSaveThatFailedOnceDeletesWhatTheGameDeletedOnc
     writer.Forget(preferences);
     std::ofstream(preferences) << "stale";
 
-    failsAJournal = true;
-    SetFileOperationHook(&FailAJournal);
-    writer.Write({{levels, "13"}, {coins, "119"}});
-    writer.Wait();
-    SetFileOperationHook(nullptr);
-    EXPECT_THAT(writer.TakeFailures(), testing::Contains(testing::HasSubstr("No space left on device")));
+    FailAtItsJournal(writer, {{levels, "13"}, {coins, "119"}});
     EXPECT_TRUE(std::filesystem::exists(preferences));
     writer.Write({});
     writer.Wait();
@@ -209,12 +211,7 @@ TEST_F(FileWriterPlainTest, AFileRenamedWhileItsGroupFailedLandsUnderItsNewNameO
     const auto coins = folder.Path() / "Coins.database", kept = folder.Path() / "Coins.unreadable",
                levels = folder.Path() / "Levels.database";
     FileWriter writer;
-    failsAJournal = true;
-    SetFileOperationHook(&FailAJournal);
-    writer.Write({{coins, "not a number"}, {levels, "13"}});
-    writer.Wait();
-    SetFileOperationHook(nullptr);
-    EXPECT_THAT(writer.TakeFailures(), testing::Contains(testing::HasSubstr("No space left on device")));
+    FailAtItsJournal(writer, {{coins, "not a number"}, {levels, "13"}});
     // As the game sets aside a key that it cannot read, while the folder lacks it.
     writer.Renamed(coins, kept);
     writer.Write({});
